@@ -1,0 +1,25 @@
+// The locations the clock can show, read once at start from zonalume.dat.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kMaxLocations = 100;
+inline constexpr int kLocationNameSize = 80;  // 79 characters and the NUL
+
+struct LocationRecord {
+  char name[kLocationNameSize];  // NUL-terminated 8-bit text
+  float offsetHours;             // standard time minus UTC, hours, east positive
+};
+
+struct LocationTable {
+  LocationRecord records[kMaxLocations];  // file order, never sorted
+  std::int16_t count;                     // 0 to 100
+};
+
+extern LocationTable g_locationTable;
+
+// Reads zonalume.dat from the current directory into g_locationTable and sets
+// g_clockState.currentOffset from the first record. When the file cannot be opened it reports
+// "Can't find file ZONALUME.DAT" through the missing-file reporter and returns false; the
+// caller then ends the program with status 1.
+bool LoadLocations();

@@ -1,0 +1,354 @@
+// The Windows-3.x-shaped interface that the program's own code is written against.
+//
+// This is our own declaration of the small part of that interface the program calls, with
+// its names and its message packing. The behaviour lives in platform/model; what is shown on
+// the screen is the job of a driver (platform/drivers). Nothing here depends on a toolkit.
+//
+// Conventions: handles are small nonzero 16-bit integers, 0 is "no handle". WPARAM is 16 bits
+// wide. LPARAM is wide enough for a pointer; WM_COMMAND packs the control's handle into its
+// low word and the notification code into its high word (bits 16-31).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Basic types ---------------------------------------------------------------------------
+
+using BOOL = int;
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using UINT = unsigned int;
+using LONG = std::int32_t;
+using ATOM = std::uint16_t;
+using WPARAM = std::uint16_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using LPSTR = char*;
+using LPCSTR = const char*;
+using COLORREF = std::uint32_t;
+
+using HANDLE = std::uint16_t;
+using HWND = HANDLE;
+using HINSTANCE = HANDLE;
+using HMENU = HANDLE;
+using HDC = HANDLE;
+using HICON = HANDLE;
+using HCURSOR = HANDLE;
+using HBRUSH = HANDLE;
+using HGDIOBJ = HANDLE;
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+
+// The program's main window procedure is itself called WNDPROC, so the pointer type for window
+// procedures has another name.
+using WINDOWPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+using TIMERPROC = void (*)(HWND, UINT, UINT, DWORD);
+
+constexpr WORD LOWORD(LPARAM v) { return static_cast<WORD>(static_cast<std::uintptr_t>(v) & 0xFFFF); }
+constexpr WORD HIWORD(LPARAM v) {
+  return static_cast<WORD>((static_cast<std::uintptr_t>(v) >> 16) & 0xFFFF);
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(high) << 16) | low);
+}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+  return static_cast<COLORREF>(r | (g << 8) | (b << 16));
+}
+
+struct POINT {
+  int x;
+  int y;
+};
+
+struct RECT {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+
+struct WNDCLASS {
+  UINT style;
+  WINDOWPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+};
+
+struct CREATESTRUCT {
+  void* lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+};
+
+struct PAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+};
+
+struct TEXTMETRIC {
+  int tmHeight;
+  int tmAscent;
+  int tmDescent;
+  int tmInternalLeading;
+  int tmExternalLeading;
+  int tmAveCharWidth;
+  int tmMaxCharWidth;
+};
+
+// ---- Messages ------------------------------------------------------------------------------
+
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_MOVE = 0x0003;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_SETTEXT = 0x000C;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_INITDIALOG = 0x0110;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_TIMER = 0x0113;
+
+// Standard dialog command ids. Escape in a dialog reports IDCANCEL.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// ---- Styles and flags ----------------------------------------------------------------------
+
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD DS_MODALFRAME = 0x00000080;
+
+// Control styles (low word of the item style).
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD SS_LEFT = 0x0000;
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_ICON = 0x0003;
+constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
+
+constexpr int CW_USEDEFAULT = -32768;
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
+
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXSIZE = 30;
+constexpr int SM_CYMENU = 15;
+
+constexpr int WHITE_BRUSH = 0;
+constexpr int COLOR_WINDOW = 5;
+
+constexpr UINT HELP_INDEX = 0x0003;
+constexpr UINT HELP_QUIT = 0x0002;
+
+// List boxes.
+constexpr UINT LB_ADDSTRING = 0x0401;
+constexpr UINT LB_GETTEXT = 0x040A;
+constexpr UINT LB_GETCURSEL = 0x0409;
+constexpr UINT LB_SELECTSTRING = 0x040D;
+constexpr UINT LB_GETCOUNT = 0x040C;
+constexpr LRESULT LB_ERR = -1;
+constexpr WORD LBN_SELCHANGE = 1;
+constexpr WORD LBN_DBLCLK = 2;
+constexpr WORD BN_CLICKED = 0;
+
+// Built-in resources for LoadIcon / LoadCursor with no instance.
+inline constexpr LPCSTR IDC_ARROW = "#arrow";
+inline constexpr LPCSTR IDI_APPLICATION = "#application";
+
+// ---- Compiled-in resources -----------------------------------------------------------------
+// A module's resources are tables in the program, found by name. resources/ defines the
+// program's; tests may build their own.
+
+struct MenuItemTemplate {
+  LPCSTR text;                          // "&" marks the mnemonic; null for a separator
+  UINT id;                              // command id (0 for pop-ups and separators)
+  UINT flags;                           // MF_POPUP, MF_SEPARATOR, MF_CHECKED
+  const MenuItemTemplate* popupItems;   // the pop-up's items when flags has MF_POPUP
+  int popupCount;
+};
+
+struct MenuTemplate {
+  LPCSTR name;
+  const MenuItemTemplate* items;  // the menu bar, left to right
+  int count;
+};
+
+struct DialogItemTemplate {
+  LPCSTR className;  // "BUTTON", "STATIC" or "LISTBOX"
+  LPCSTR text;       // caption, or the icon's resource name for SS_ICON
+  int id;
+  DWORD style;       // WS_* in the high word, the control style in the low word
+  short x, y, cx, cy;  // dialog units
+};
+
+struct DialogTemplate {
+  LPCSTR name;
+  DWORD style;
+  short x, y, cx, cy;  // dialog units, relative to the owner's client area
+  LPCSTR caption;
+  const DialogItemTemplate* items;  // template order
+  int count;
+};
+
+// One image of an icon. Pixels are packed at bitsPerPixel (1 or 4), rows top to bottom,
+// each row padded to a whole byte; the mask is 1 bit per pixel, 1 meaning transparent.
+struct IconImage {
+  int width;
+  int height;
+  int colorCount;     // colours the image is listed for: 2, 8 or 16
+  int bitsPerPixel;   // 1 or 4
+  const COLORREF* palette;  // colorCount entries (at least 2^bitsPerPixel for 4 bpp)
+  const BYTE* pixels;
+  const BYTE* mask;
+};
+
+struct IconResource {
+  LPCSTR name;
+  const IconImage* images;
+  int count;
+};
+
+struct ResourceTable {
+  const MenuTemplate* menus;
+  int menuCount;
+  const DialogTemplate* dialogs;
+  int dialogCount;
+  const IconResource* icons;
+  int iconCount;
+};
+
+// Makes a module instance whose resources are `resources` (which must outlive it).
+HINSTANCE RegisterModule(const ResourceTable* resources);
+
+// ---- USER: windows, messages, timers, menus, dialogs -----------------------------------------
+
+ATOM RegisterClass(const WNDCLASS* wc);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+BOOL DestroyWindow(HWND hwnd);
+BOOL ShowWindow(HWND hwnd, int cmdShow);
+void UpdateWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+
+UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT id);
+
+void SetWindowText(HWND hwnd, LPCSTR text);
+int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount);
+void GetWindowRect(HWND hwnd, RECT* rect);
+void GetClientRect(HWND hwnd, RECT* rect);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+int GetSystemMetrics(int index);
+
+HMENU GetMenu(HWND hwnd);
+UINT CheckMenuItem(HMENU menu, UINT id, UINT flags);  // returns the previous state or -1
+UINT GetMenuState(HMENU menu, UINT id, UINT flags);   // MF_CHECKED bit, or -1 if no such item
+
+using FARPROC = DLGPROC;
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
+int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
+void EndDialog(HWND hdlg, int result);
+HWND GetDlgItem(HWND hdlg, int id);
+LRESULT SendDlgItemMessage(HWND hdlg, int id, UINT message, WPARAM wParam, LPARAM lParam);
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+void MessageBeep(UINT type);
+
+BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD data);
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+
+// ---- GDI -----------------------------------------------------------------------------------
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm);
+HGDIOBJ GetStockObject(int object);
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
+
+// ---- KERNEL --------------------------------------------------------------------------------
+
+int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
+LPSTR lstrcat(LPSTR dest, LPCSTR src);

@@ -1,0 +1,147 @@
+// What a display does for the platform model: top-level windows with a title, a menu bar and
+// child controls, a presented client area, a bell, a help viewer, and a wait for user input
+// or a deadline. The model holds all behaviour (which message comes when, focus, sorting,
+// default buttons); a driver only shows what the model tells it and reports what the user did.
+//
+// Two drivers implement this: drivers/fltk (real X11 windows) and drivers/headless (no display,
+// virtual time, scripted input, a record of everything shown; used by tests).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Clock = std::chrono::system_clock;
+using TimePoint = std::chrono::time_point<Clock, std::chrono::milliseconds>;
+
+// Identifies a top-level window or a control to the driver; the model's window handle.
+using NativeId = std::uint16_t;
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A menu as the driver shows it. Check marks change through SetMenuCheck.
+struct MenuEntry {
+  std::string text;  // with "&" before the mnemonic letter
+  unsigned id = 0;   // command id; 0 for pop-ups and separators
+  bool separator = false;
+  bool checked = false;
+  std::vector<MenuEntry> items;  // non-empty for a pop-up
+};
+
+enum class TopLevelKind { kMain, kDialog, kMessageBox };
+
+struct TopLevelSpec {
+  NativeId id = 0;
+  NativeId owner = 0;   // 0: none
+  TopLevelKind kind = TopLevelKind::kMain;
+  std::string title;
+  Rect frame;           // outer rectangle in screen pixels, as the model counts it
+  Rect client;          // client area, relative to the frame's top-left corner
+  bool placeByWindowManager = false;  // the frame's x and y are not to be used
+  bool resizable = false;
+  bool minimizable = false;
+  std::vector<MenuEntry> menuBar;  // empty: no menu bar
+  // The window icon: 32 x 32 RGBA pixels (empty: none).
+  std::vector<std::uint32_t> iconRgba;
+};
+
+enum class ControlKind { kPushButton, kDefaultPushButton, kStaticCenter, kStaticLeft, kIcon,
+                         kListBox };
+
+struct ControlSpec {
+  NativeId id = 0;       // the control's window handle
+  int controlId = 0;     // the dialog item id
+  ControlKind kind = ControlKind::kPushButton;
+  std::string text;      // caption; unused for icons and list boxes
+  Rect rect;             // pixels, relative to the client area
+  bool border = false;
+  bool verticalScroll = false;
+  std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon
+};
+
+// One drawing operation of a paint, in client coordinates.
+struct DrawOp {
+  enum class Kind { kFillRect, kText } kind = Kind::kFillRect;
+  Rect rect;
+  std::uint32_t color = 0xFFFFFF;     // fill colour, or text colour (0xRRGGBB)
+  std::uint32_t background = 0xFFFFFF;  // text background when opaque
+  bool opaque = true;
+  std::string text;      // UTF-8 or 8-bit text, drawn as the toolkit shows it
+  unsigned format = 0;   // DrawText format flags of win_api.h
+};
+
+struct InputEvent {
+  enum class Kind {
+    kMenuCommand,      // a menu item was chosen: commandId
+    kButtonClicked,    // control was clicked
+    kListSelect,       // control's item `index` was selected by a click
+    kListDoubleClick,  // control's item `index` was double-clicked
+    kFocusControl,     // the user gave control the focus (a click)
+    kKey,              // key pressed in window: kEnter, kEscape, kTab, kShiftTab
+    kCloseRequested,   // the window's Close (title-bar button or system menu)
+    kResized,          // the user resized window; frame holds its new outer rectangle
+    kMoved,            // the window manager moved window; frame holds its new rectangle
+    kMessageBoxDismissed,  // the message box window was dismissed
+  } kind = Kind::kMenuCommand;
+  enum class Key { kNone, kEnter, kEscape, kTab, kShiftTab } key = Key::kNone;
+  NativeId window = 0;
+  NativeId control = 0;
+  unsigned commandId = 0;
+  int index = -1;
+  Rect frame;
+};
+
+struct HelpRequest {
+  std::string requested;  // the name the program asked for, as given to WinHelp
+  std::string path;       // the file to show, already found on disk
+};
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // The current wall-clock time (virtual in the headless driver).
+  virtual TimePoint Now() = 0;
+
+  // Blocks until there is user input or `deadline` passes, whichever comes first, and returns
+  // the input (possibly none). Sleeps in between: no polling.
+  virtual std::vector<InputEvent> Wait(TimePoint deadline) = 0;
+
+  virtual void CreateTopLevel(const TopLevelSpec& spec) = 0;
+  virtual void DestroyTopLevel(NativeId window) = 0;
+  virtual void ShowTopLevel(NativeId window, bool visible) = 0;
+  virtual void SetTitle(NativeId window, const std::string& title) = 0;
+  // Moves or resizes the window; `client` is relative to the frame's top-left.
+  virtual void SetGeometry(NativeId window, const Rect& frame, const Rect& client) = 0;
+  virtual void RaiseAndActivate(NativeId window) = 0;
+  virtual void SetEnabled(NativeId window, bool enabled) = 0;
+  virtual void SetMenuCheck(NativeId window, unsigned commandId, bool checked) = 0;
+
+  virtual void CreateControl(NativeId window, const ControlSpec& spec) = 0;
+  virtual void SetListItems(NativeId control, const std::vector<std::string>& items,
+                            int selected) = 0;
+  virtual void SetFocus(NativeId window, NativeId control) = 0;
+
+  // Replaces what the window's client area shows with the result of one paint.
+  virtual void PresentClient(NativeId window, const std::vector<DrawOp>& ops) = 0;
+
+  // Shows a message box as a modal window; the user's OK comes back as
+  // kMessageBoxDismissed for spec.id.
+  virtual void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+                              unsigned type) = 0;
+
+  virtual void Beep() = 0;
+  virtual void ShowHelp(const HelpRequest& request) = 0;
+  // The program released the help engine (WinHelp HELP_QUIT with `requested` as the file).
+  virtual void CloseHelp(const std::string& requested) = 0;
+};
+
+}  // namespace platform
