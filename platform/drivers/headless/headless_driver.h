@@ -1,0 +1,120 @@
+// The headless driver: no display. Time is virtual and moves only when the program waits;
+// user input comes from a script that tests write; everything shown or sounded is recorded.
+//
+// A script step happens at the first Wait() at or after its time: Wait() moves virtual time
+// forward to the earlier of its deadline and the next step's time. Message boxes are dismissed
+// at the next Wait() unless auto-dismissal is turned off. When the script is used up and
+// virtual time reaches the run limit, every further Wait() reports a close request for the
+// active top-level window (a dialog when one is open, else the main window), so a program
+// under test always comes to an end.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/driver.h"
+
+namespace platform {
+
+class HeadlessDriver : public Driver {
+ public:
+  // Virtual time starts at `start`; the run limit is `start` + 1 hour unless set.
+  explicit HeadlessDriver(TimePoint start);
+
+  // ---- Virtual time and the run limit
+  void SetRunLimit(TimePoint end);
+  TimePoint RunLimit() const;
+
+  // ---- The script. Each call appends one step; its time is the time of the step before
+  // (the start for the first), plus whatever Pause() added since.
+  void Pause(std::chrono::milliseconds duration);  // later steps happen this much later
+  void ChooseMenu(unsigned commandId);             // a menu command of the main window
+  void ClickControl(int dialogItemId);             // in the active dialog
+  void SelectListItem(int dialogItemId, int index);       // a single click on an item
+  void DoubleClickListItem(int dialogItemId, int index);  // in the active dialog
+  void PressKey(InputEvent::Key key);              // in the active top-level window
+  void CloseActiveWindow();                        // its Close command
+  void ResizeMainWindow(int width, int height);    // a user resize of the outer frame
+  void DismissMessageBox();                        // the active message box's OK
+  void SetAutoDismissMessageBoxes(bool on);        // default on
+  bool ScriptDone() const;
+
+  // ---- What was shown and sounded
+  struct PaintRecord {
+    NativeId window;
+    TimePoint at;
+    std::vector<DrawOp> ops;
+  };
+  struct MessageBoxRecord {
+    NativeId owner;
+    std::string caption;
+    std::string text;
+    unsigned type;
+    TimePoint at;
+  };
+  struct WindowRecord {
+    TopLevelSpec spec;  // title, frame and client kept up to date
+    bool visible = false;
+    bool enabled = true;
+    bool destroyed = false;
+    int raiseCount = 0;
+    std::map<unsigned, bool> menuChecks;  // command id -> checked
+    std::vector<ControlSpec> controls;    // template order
+    NativeId focus = 0;
+  };
+  const std::vector<PaintRecord>& Paints() const { return paints_; }
+  const std::vector<TimePoint>& Beeps() const { return beeps_; }
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<HelpRequest>& HelpShown() const { return helpShown_; }
+  const std::vector<std::string>& HelpClosed() const { return helpClosed_; }
+  // Every top-level window ever created, by id (destroyed ones stay, marked).
+  const std::map<NativeId, WindowRecord>& Windows() const { return windows_; }
+  // The first kMain window created (0 when none).
+  NativeId MainWindow() const;
+  const WindowRecord* Window(NativeId id) const;
+  // The dialogs opened so far, in order, as they were when created.
+  const std::vector<WindowRecord>& DialogsOpened() const { return dialogsOpened_; }
+  // A list box's items and selection as last set (by its window handle).
+  const std::vector<std::string>& ListItems(NativeId control) const;
+  int ListSelection(NativeId control) const;
+  // The list box items as they were when the dialog first showed them.
+  std::vector<std::string> ListItemsAtOpen(int dialogIndex, int dialogItemId) const;
+
+  // ---- Driver
+  TimePoint Now() override;
+  std::vector<InputEvent> Wait(TimePoint deadline) override;
+  void CreateTopLevel(const TopLevelSpec& spec) override;
+  void DestroyTopLevel(NativeId window) override;
+  void ShowTopLevel(NativeId window, bool visible) override;
+  void SetTitle(NativeId window, const std::string& title) override;
+  void SetGeometry(NativeId window, const Rect& frame, const Rect& client) override;
+  void RaiseAndActivate(NativeId window) override;
+  void SetEnabled(NativeId window, bool enabled) override;
+  void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override;
+  void CreateControl(NativeId window, const ControlSpec& spec) override;
+  void SetListItems(NativeId control, const std::vector<std::string>& items,
+                    int selected) override;
+  void SetFocus(NativeId window, NativeId control) override;
+  void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
+  void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+                      unsigned type) override;
+  void Beep() override;
+  void ShowHelp(const HelpRequest& request) override;
+  void CloseHelp(const std::string& requested) override;
+
+ private:
+  // Implementation-defined members follow (the script queue, the clock, list box state...).
+  TimePoint now_;
+  TimePoint runLimit_;
+  std::vector<PaintRecord> paints_;
+  std::vector<TimePoint> beeps_;
+  std::vector<MessageBoxRecord> messageBoxes_;
+  std::vector<HelpRequest> helpShown_;
+  std::vector<std::string> helpClosed_;
+  std::map<NativeId, WindowRecord> windows_;
+  std::vector<WindowRecord> dialogsOpened_;
+};
+
+}  // namespace platform
