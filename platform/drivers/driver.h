@@ -49,7 +49,8 @@ struct TopLevelSpec {
   bool resizable = false;
   bool minimizable = false;
   std::vector<MenuEntry> menuBar;  // empty: no menu bar
-  // The window icon: 32 x 32 RGBA pixels (empty: none).
+  // The window icon: 32 x 32 RGBA pixels (empty: none), rows top to bottom, each pixel
+  // 0xRRGGBBAA (red in the high byte, alpha in the low byte; alpha 0 is transparent).
   std::vector<std::uint32_t> iconRgba;
 };
 
@@ -64,7 +65,7 @@ struct ControlSpec {
   Rect rect;             // pixels, relative to the client area
   bool border = false;
   bool verticalScroll = false;
-  std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon
+  std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
 };
 
 // One drawing operation of a paint, in client coordinates.
