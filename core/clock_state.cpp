@@ -1,0 +1,3 @@
+#include "core/clock_state.h"
+
+ClockState g_clockState;

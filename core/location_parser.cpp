@@ -1,0 +1,103 @@
+#include "core/location_parser.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxNameLength = kLocationNameSize - 1;
+
+bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Length of the UTF-8 sequence a lead byte starts, or 0 when it is no lead byte.
+int SequenceLength(unsigned char c) {
+  if (c >= 0xC2 && c <= 0xDF) return 2;
+  if (c >= 0xE0 && c <= 0xEF) return 3;
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+LocationParser::LocationParser(LocationTable& table) : table_(table) {
+  std::memset(&table_, 0, sizeof table_);
+}
+
+bool LocationParser::Feed(const char* data, std::size_t size) {
+  for (std::size_t i = 0; i < size && !stopped_; ++i) FeedChar(data[i]);
+  return !stopped_;
+}
+
+void LocationParser::Finish() {
+  if (inLine_) EndLine();
+  stopped_ = true;
+}
+
+void LocationParser::FeedChar(char c) {
+  if (c == '\0') {
+    Finish();
+    return;
+  }
+  if (c == '\n') {
+    if (inLine_) EndLine();
+    return;
+  }
+  if (!inLine_) {
+    inLine_ = true;
+    inPiece_ = false;
+    piecesStarted_ = 0;
+    nameLength_ = 0;
+    nameCut_ = false;
+    offset_ = OffsetNumberReader{};
+  }
+  if (c == ':') {
+    inPiece_ = false;
+    return;
+  }
+  if (!inPiece_) {
+    inPiece_ = true;
+    if (piecesStarted_ < 3) ++piecesStarted_;
+  }
+  if (piecesStarted_ == 1) {
+    AppendToName(c);
+  } else if (piecesStarted_ == 2) {
+    offset_.Feed(c);
+  }
+}
+
+void LocationParser::AppendToName(char c) {
+  if (nameCut_) return;
+  if (nameLength_ < kMaxNameLength) {
+    name_[nameLength_++] = c;
+    return;
+  }
+  nameCut_ = true;
+  if (!IsContinuationByte(static_cast<unsigned char>(c))) return;
+  // The cut falls inside a character: drop its first bytes too, when they form the start of
+  // a UTF-8 sequence that does not fit.
+  int start = nameLength_;
+  while (start > 0 && nameLength_ - start < 3 &&
+         IsContinuationByte(static_cast<unsigned char>(name_[start - 1]))) {
+    --start;
+  }
+  if (start == 0) return;
+  int lead = start - 1;
+  int length = SequenceLength(static_cast<unsigned char>(name_[lead]));
+  if (length > nameLength_ - lead) nameLength_ = lead;
+}
+
+void LocationParser::EndLine() {
+  inLine_ = false;
+  if (table_.count >= kMaxLocations) return;
+  LocationRecord& record = table_.records[table_.count];
+  std::memcpy(record.name, name_, static_cast<std::size_t>(nameLength_));
+  record.name[nameLength_] = '\0';
+  record.offsetHours = piecesStarted_ >= 2 ? offset_.Value() : 0.0f;
+  ++table_.count;
+  if (table_.count >= kMaxLocations) stopped_ = true;  // later lines are ignored
+}
+
+void ParseLocationText(std::string_view text, LocationTable& table) {
+  LocationParser parser(table);
+  parser.Feed(text.data(), text.size());
+  parser.Finish();
+}

@@ -1,0 +1,59 @@
+#include "core/location_time.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "core/clock_state.h"
+#include "core/daylight.h"
+#include "core/tz_convention.h"
+#include "core/utc_clock.h"
+
+using namespace std::chrono;
+
+LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
+  const sys_days day = floor<days>(utc);
+  const hh_mm_ss<seconds> clock{utc - day};
+  const int utcHour = static_cast<int>(clock.hours().count());      // 0-23
+  const int utcMinute = static_cast<int>(clock.minutes().count());  // 0-59
+  const int utcSecond = static_cast<int>(clock.seconds().count());  // 0-59
+
+  // Exact in double: fmod is exact, and a float's fraction times 60 needs at most 30 bits.
+  double offset = std::isfinite(offsetHours) ? static_cast<double>(offsetHours) : 0.0;
+  if (offset >= 24.0 || offset <= -24.0) offset = std::fmod(offset, 24.0);  // -24 < offset < 24
+  const int wholeHours = static_cast<int>(offset);                                 // -23..23
+  const int offsetMinutes = static_cast<int>((offset - wholeHours) * 60.0);         // -59..59
+
+  int hour = utcHour + wholeHours;
+  int minute = utcMinute + offsetMinutes;
+  if (minute > 59) {
+    minute -= 60;
+    hour += 1;
+  } else if (minute < 0) {
+    minute += 60;
+    hour -= 1;
+  }
+  hour += daylightFlag ? 1 : 0;  // -24..48
+  if (hour < 0) hour += 24;
+  if (hour > 23) hour -= 24;
+  // Only an offset above 23 hours can still be out of range here (23.5 at 23:59 with daylight
+  // time gives 24); the time of day is the same modulo 24 hours.
+  hour = ((hour % 24) + 24) % 24;
+
+  return LocationTime{static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute),
+                      static_cast<std::int16_t>(utcSecond)};
+}
+
+LocationTime ComputeLocationTime() {
+  // TZ is read afresh, so a changed environment takes effect at the next tick.
+  const char* tz = std::getenv("TZ");
+  const LocalZone zone =
+      ZoneFromTz(tz != nullptr ? std::optional<std::string_view>(tz) : std::nullopt);
+  const sys_seconds now = UtcNow();
+  return LocationTimeAt(now, g_clockState.currentOffset, DaylightInEffect(zone, now));
+}
+
+bool IsChimeMoment(std::int16_t /*hour*/, std::int16_t minute, std::int16_t second) {
+  return minute == 0 && second == 0 && g_clockState.chimeOn != 0;
+}
