@@ -1,0 +1,29 @@
+// The main window's class menu "MENU". The initial check marks match the initial ClockState:
+// seconds shown, chime off.
+#include "resources/resource_parts.h"
+#include "shell/menu_ids.h"
+
+namespace {
+
+const MenuItemTemplate kOptionsItems[] = {
+    {"&Show Seconds", IDM_SHOW_SECONDS, MF_CHECKED, nullptr, 0},
+    {"&Chime", IDM_CHIME, MF_UNCHECKED, nullptr, 0},
+};
+
+const MenuItemTemplate kHelpItems[] = {
+    {"&Index", IDM_HELP_INDEX, 0, nullptr, 0},
+    {"&Using Help", IDM_HELP_USING, 0, nullptr, 0},
+    {nullptr, 0, MF_SEPARATOR, nullptr, 0},
+    {"&About Zonalume...", IDM_ABOUT, 0, nullptr, 0},
+};
+
+// "&Location" is a command on the bar itself, not a pop-up.
+const MenuItemTemplate kBarItems[] = {
+    {"&Location", IDM_LOCATION, 0, nullptr, 0},
+    {"&Options", 0, MF_POPUP, kOptionsItems, 2},
+    {"&Help", 0, MF_POPUP, kHelpItems, 4},
+};
+
+}  // namespace
+
+const MenuTemplate kMainMenu = {"MENU", kBarItems, 3};

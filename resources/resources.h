@@ -1,0 +1,7 @@
+// The program's compiled-in resources: the menu "MENU", the dialogs "LOCATION" and "ABOUT",
+// and the icon "GLOBE". Hand the table to RegisterModule to get the program's instance.
+#pragma once
+
+#include "platform/api/win_api.h"
+
+const ResourceTable* ZonalumeResources();

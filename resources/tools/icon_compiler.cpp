@@ -1,0 +1,39 @@
+// icon_compiler SOURCE OUTPUT VARIABLE HEADER: turns a readable icon source (rows of palette
+// letters) into a .cpp that defines `const IconResource VARIABLE`, including HEADER for its
+// declaration. Run by the build; exits 1 with one line on standard error when the source is bad.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "resources/tools/icon_emit.h"
+#include "resources/tools/icon_source.h"
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: icon_compiler SOURCE OUTPUT VARIABLE HEADER\n");
+    return 1;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "icon_compiler: cannot open %s\n", argv[1]);
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+
+  iconc::SourceIcon icon;
+  std::string error;
+  if (!iconc::ParseIconSource(text.str(), &icon, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  out << iconc::EmitIconSource(icon, argv[3], argv[4]);
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "icon_compiler: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

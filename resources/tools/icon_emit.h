@@ -1,0 +1,16 @@
+// Writes a parsed icon as C++ source: IconImage arrays of win_api.h and one IconResource.
+#pragma once
+
+#include <string>
+
+#include "resources/tools/icon_source.h"
+
+namespace iconc {
+
+// Packs the pixels (leftmost pixel in the high bits of a byte, each row padded to a whole
+// byte), the mask (1 = transparent) and the palette (padded to 2^bits entries), and returns the
+// text of a .cpp file that defines `const IconResource <variable>` with the icon's name.
+std::string EmitIconSource(const SourceIcon& icon, const std::string& variable,
+                           const std::string& header);
+
+}  // namespace iconc

@@ -1,0 +1,162 @@
+#include "resources/tools/icon_source.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace iconc {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+bool ParseInt(const std::string& s, int* value) {
+  if (s.empty() || s.size() > 4) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  *value = std::atoi(s.c_str());
+  return true;
+}
+
+bool ParseColour(const std::string& s, std::uint32_t* rgb) {
+  if (s.size() != 6) return false;
+  std::uint32_t v = 0;
+  for (char c : s) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else return false;
+    v = v * 16 + static_cast<std::uint32_t>(d);
+  }
+  *rgb = v;
+  return true;
+}
+
+// Letters: one printable character, not "#" (which starts a comment).
+bool IsLetter(const std::string& s) {
+  return s.size() == 1 && s[0] > ' ' && s[0] < 127 && s[0] != '#';
+}
+
+// The parse of one image: its header, its letters and the rows read so far.
+struct ImageBuilder {
+  SourceImage image;
+  std::map<char, int> letters;  // letter -> palette index, or -1 for transparent
+  bool inRows = false;
+  int rowsRead = 0;
+};
+
+}  // namespace
+
+bool ParseIconSource(const std::string& text, SourceIcon* icon, std::string* error) {
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  ImageBuilder* current = nullptr;
+  std::vector<ImageBuilder> builders;
+  auto fail = [&](const std::string& what) {
+    *error = "line " + std::to_string(lineNo) + ": " + what;
+    return false;
+  };
+
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (current != nullptr && current->inRows) {
+      SourceImage& img = current->image;
+      if (static_cast<int>(line.size()) != img.width) {
+        return fail("a row must have exactly " + std::to_string(img.width) + " letters");
+      }
+      for (char c : line) {
+        auto it = current->letters.find(c);
+        if (it == current->letters.end()) {
+          return fail(std::string("letter '") + c + "' is not in this image's palette");
+        }
+        img.indices.push_back(it->second < 0 ? 0 : it->second);
+        img.transparent.push_back(it->second < 0);
+      }
+      if (++current->rowsRead == img.height) current->inRows = false;
+      continue;
+    }
+
+    std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+
+    if (w[0] == "icon") {
+      if (w.size() != 2) return fail("expected: icon NAME");
+      if (!icon->name.empty()) return fail("only one icon per file");
+      icon->name = w[1];
+    } else if (w[0] == "image") {
+      if (icon->name.empty()) return fail("an image must follow the icon line");
+      SourceImage img;
+      auto x = w.size() == 4 ? w[1].find('x') : std::string::npos;
+      if (x == std::string::npos || !ParseInt(w[1].substr(0, x), &img.width) ||
+          !ParseInt(w[1].substr(x + 1), &img.height) || !ParseInt(w[2], &img.colourCount) ||
+          !ParseInt(w[3], &img.bitsPerPixel)) {
+        return fail("expected: image WIDTHxHEIGHT COLOURS BITS");
+      }
+      if (img.width < 1 || img.width > 256 || img.height < 1 || img.height > 256) {
+        return fail("the image size must be 1 to 256 pixels each way");
+      }
+      bool mono = img.colourCount == 2 && img.bitsPerPixel == 1;
+      bool colour = (img.colourCount == 8 || img.colourCount == 16) && img.bitsPerPixel == 4;
+      if (!mono && !colour) return fail("an image is 2 colours at 1 bit, or 8 or 16 at 4 bits");
+      builders.push_back(ImageBuilder{img, {}, false, 0});
+      current = &builders.back();
+    } else if (w[0] == "colour" || w[0] == "transparent") {
+      if (current == nullptr || current->rowsRead > 0) {
+        return fail("palette lines belong after an image line and before its rows");
+      }
+      bool isColour = w[0] == "colour";
+      if (w.size() != (isColour ? 3u : 2u) || !IsLetter(w[1])) {
+        return fail(isColour ? "expected: colour LETTER RRGGBB" : "expected: transparent LETTER");
+      }
+      char letter = w[1][0];
+      if (current->letters.count(letter) != 0) return fail("letter listed twice");
+      if (isColour) {
+        std::uint32_t rgb;
+        if (!ParseColour(w[2], &rgb)) return fail("a colour is six hex digits RRGGBB");
+        SourceImage& img = current->image;
+        if (static_cast<int>(img.palette.size()) == img.colourCount) {
+          return fail("more colours than the image is listed for");
+        }
+        current->letters[letter] = static_cast<int>(img.palette.size());
+        img.palette.push_back(rgb);
+      } else {
+        current->letters[letter] = -1;
+      }
+    } else if (w[0] == "rows") {
+      if (current == nullptr || current->rowsRead > 0) return fail("rows without an image");
+      if (current->image.palette.empty()) return fail("an image needs at least one colour");
+      current->inRows = true;
+    } else {
+      return fail("unknown line \"" + w[0] + "\"");
+    }
+  }
+  if (current != nullptr && current->inRows) {
+    *error = "end of file: the last image has " + std::to_string(current->rowsRead) + " of " +
+             std::to_string(current->image.height) + " rows";
+    return false;
+  }
+  if (icon->name.empty() || builders.empty()) {
+    *error = "no icon or no image in the file";
+    return false;
+  }
+  for (std::size_t i = 0; i < builders.size(); ++i) {
+    if (builders[i].rowsRead != builders[i].image.height) {
+      *error = "image " + std::to_string(i + 1) + " has no rows";
+      return false;
+    }
+    icon->images.push_back(builders[i].image);
+  }
+  return true;
+}
+
+}  // namespace iconc
