@@ -1,0 +1,66 @@
+// One paint of the main window: the chime, the re-title and re-size after a change, and the
+// clock text centred at the top of a white client area.
+#include <cstdio>
+#include <cstring>
+
+#include "core/clock_state.h"
+#include "core/clock_text.h"
+#include "core/location_table.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr char kProgramName[] = "Zonalume";
+
+}  // namespace
+
+void FitWindowToTitle(HWND hwnd, HDC hdc) {
+  // "Zonalume - " and a name of at most 79 characters.
+  char title[sizeof kProgramName + 3 + 80];
+  const char* name = "";
+  if (g_locationTable.count > 0 && g_clockState.currentIndex >= 0 &&
+      g_clockState.currentIndex < g_locationTable.count) {
+    name = g_locationTable.records[g_clockState.currentIndex].name;
+  }
+  std::snprintf(title, sizeof title, "%s - %.79s", kProgramName, name);
+  g_clockState.titleLength = static_cast<std::int16_t>(std::strlen(title));
+  SetWindowText(hwnd, title);
+
+  TEXTMETRIC tm;
+  GetTextMetrics(hdc, &tm);
+  // Wide enough for the whole title beside the caption buttons; tall enough for the caption,
+  // the menu bar and one and a half lines of text.
+  int width = 2 * GetSystemMetrics(SM_CXBORDER) + 3 * GetSystemMetrics(SM_CXSIZE) +
+              g_clockState.titleLength * tm.tmAveCharWidth;
+  int frame = 2 * GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION) +
+              GetSystemMetrics(SM_CYMENU);
+  int height = static_cast<int>(static_cast<float>(frame) +
+                                1.5f * static_cast<float>(tm.tmHeight));
+  SetWindowPos(hwnd, 0, 0, 0, width, height, SWP_NOMOVE);
+  g_clockState.relayoutPending = 0;
+}
+
+void FillClientWhite(HWND hwnd, HDC hdc) {
+  RECT rect;
+  GetClientRect(hwnd, &rect);
+  FillRect(hdc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+void PaintClock(HWND hwnd, HDC hdc) {
+  LocationTime t = ComputeLocationTime();
+  // Any paint that falls on a shown full hour beeps.
+  if (IsChimeMoment(t.hour, t.minute, t.second)) {
+    MessageBeep(0);
+  }
+  ClockText text = FormatClockText(t.hour, t.minute, t.second);
+
+  // The text goes into the rectangle taken before any resize; the resize repaints the window,
+  // and that paint uses the new rectangle.
+  RECT rect;
+  GetClientRect(hwnd, &rect);
+  if (g_clockState.relayoutPending == 1) {
+    FitWindowToTitle(hwnd, hdc);
+  }
+  FillClientWhite(hwnd, hdc);
+  DrawText(hdc, text.text, -1, &rect, DT_CENTER | DT_NOCLIP);
+}

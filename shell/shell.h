@@ -1,0 +1,26 @@
+// The pieces of the application shell, each in its own file.
+#pragma once
+
+#include "platform/api/win_api.h"
+
+// The module instance of the program, kept by WinMain for the help path.
+extern HINSTANCE g_hInstance;
+
+// wnd_proc.cpp: the main window's procedure.
+LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// paint_clock.cpp: one WM_PAINT of the main window, and its two helpers.
+void PaintClock(HWND hwnd, HDC hdc);
+void FitWindowToTitle(HWND hwnd, HDC hdc);
+void FillClientWhite(HWND hwnd, HDC hdc);
+
+// help_path.cpp. The buffer holds kHelpPathSize bytes.
+inline constexpr int kHelpPathSize = 128;
+void BuildHelpPath(char* buffer);
+// Replaces the program's file name in `path` (a NUL-terminated path within kHelpPathSize bytes)
+// by "zonalume.hlp", or by "?" when the result would not fit in 127 characters.
+void ReplaceProgramNameWithHelpFile(char* path);
+
+// command_line.cpp: "c" toggles the chime, "s" toggles the seconds; nothing else counts.
+inline constexpr int kMaxCommandLine = 127;
+void ApplyCommandLine(HWND hwnd, LPCSTR lpCmdLine);

@@ -1,0 +1,83 @@
+// Start-up, the main window and the message loop.
+#include "shell/win_main.h"
+
+#include <cstdio>
+
+#include "core/clock_state.h"
+#include "core/local_zone.h"
+#include "core/location_table.h"
+#include "core/missing_file.h"
+#include "shell/menu_ids.h"
+#include "shell/shell.h"
+
+HINSTANCE g_hInstance = 0;
+
+namespace {
+
+constexpr char kAppName[] = "Zonalume";
+constexpr int kInitialHeight = 65;
+
+void ShowMissingFile(const char* message) {
+  MessageBox(0, message, kAppName, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool RegisterClockClass(HINSTANCE hInstance) {
+  WNDCLASS wc = {};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = WNDPROC;
+  wc.cbClsExtra = 0;
+  wc.cbWndExtra = 0;
+  wc.hInstance = hInstance;
+  wc.hIcon = LoadIcon(hInstance, "GLOBE");
+  wc.hCursor = LoadCursor(0, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszMenuName = "MENU";
+  wc.lpszClassName = kAppName;
+  return RegisterClass(&wc) != 0;
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
+  // A failure here must not look like success to whoever started the program: status 1.
+  if (hPrevInstance == 0 && !RegisterClockClass(hInstance)) {
+    std::fprintf(stderr, "zonalume: cannot register the window class\n");
+    return 1;
+  }
+
+  // No maximize box: the window's size follows its title.
+  HWND hwnd = CreateWindow(kAppName, kAppName,
+                           WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+                           CW_USEDEFAULT, 0, g_clockState.titleLength * 10, kInitialHeight, 0,
+                           0, hInstance, nullptr);
+  if (hwnd == 0) {
+    MessageBox(0, "Can't create the clock window!", kAppName, MB_OK | MB_ICONEXCLAMATION);
+    return 1;
+  }
+
+  if (SetTimer(hwnd, CLOCK_TIMER_ID, 1000, nullptr) == 0) {
+    MessageBox(hwnd, "Too many clocks or timers!", kAppName, MB_OK | MB_ICONEXCLAMATION);
+    return 1;
+  }
+
+  g_hInstance = hInstance;
+  BuildHelpPath(g_clockState.helpPath);
+
+  // A missing data or settings file has been reported by now; the window was never shown.
+  SetMissingFileReporter(ShowMissingFile);
+  if (!LoadLocations() || !SetUpLocalZone()) {
+    return 1;
+  }
+
+  ApplyCommandLine(hwnd, lpCmdLine);
+
+  ShowWindow(hwnd, nCmdShow);
+  UpdateWindow(hwnd);
+
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  return msg.wParam;
+}
