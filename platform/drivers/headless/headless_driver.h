@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class HeadlessDriver : public Driver {
   void DismissMessageBox();                        // the active message box's OK
   void SetAutoDismissMessageBoxes(bool on);        // default on
   bool ScriptDone() const;
+  // Steps that found nothing to act on when their time came (no dialog open, no control
+  // with that id, no message box), one line each; a test can assert that this is empty.
+  const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
 
   // ---- What was shown and sounded
   struct PaintRecord {
@@ -115,6 +119,35 @@ class HeadlessDriver : public Driver {
   std::vector<std::string> helpClosed_;
   std::map<NativeId, WindowRecord> windows_;
   std::vector<WindowRecord> dialogsOpened_;
+
+  struct Step {
+    enum class Kind { kMenu, kClick, kSelect, kDoubleClick, kKey, kClose, kResize, kDismiss };
+    Kind kind = Kind::kMenu;
+    TimePoint at;
+    unsigned commandId = 0;
+    int itemId = 0;
+    int index = -1;
+    InputEvent::Key key = InputEvent::Key::kNone;
+    int width = 0;
+    int height = 0;
+  };
+  void Append(Step step);
+  std::vector<InputEvent> Perform(const Step& step);
+  NativeId Active() const;        // the top-level that input goes to
+  NativeId ActiveDialog() const;  // 0 when no dialog is open
+  void SnapshotDialog(NativeId dialog);
+
+  std::deque<Step> script_;
+  TimePoint nextStepAt_;
+  bool autoDismiss_ = true;
+  long wakeupsPastLimit_ = 0;
+  NativeId mainWindow_ = 0;
+  std::vector<NativeId> openOrder_;  // dialogs and message boxes not yet destroyed
+  std::vector<NativeId> boxesShown_;  // message boxes not yet dismissed
+  std::map<NativeId, std::pair<std::vector<std::string>, int>> lists_;
+  std::map<NativeId, size_t> dialogsNotShown_;  // dialog -> index in dialogsOpened_
+  std::vector<std::map<int, std::vector<std::string>>> listsAtOpen_;
+  std::vector<std::string> scriptErrors_;
 };
 
 }  // namespace platform

@@ -1,0 +1,362 @@
+#include "platform/drivers/headless/headless_driver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// A program that keeps running long after the run limit (it ignores every close request)
+// would otherwise spin for ever in a test; this many wake-ups past the limit end the test.
+constexpr long kMaxWakeupsPastLimit = 100000;
+
+void RecordChecks(const std::vector<MenuEntry>& entries, std::map<unsigned, bool>* checks) {
+  for (const MenuEntry& e : entries) {
+    if (!e.items.empty()) {
+      RecordChecks(e.items, checks);
+    } else if (!e.separator && e.id != 0) {
+      (*checks)[e.id] = e.checked;
+    }
+  }
+}
+
+const char* StepName(int kind) {
+  static const char* const kNames[] = {"ChooseMenu",  "ClickControl",       "SelectListItem",
+                                       "DoubleClickListItem", "PressKey", "CloseActiveWindow",
+                                       "ResizeMainWindow", "DismissMessageBox"};
+  return kNames[kind];
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(TimePoint start)
+    : now_(start), runLimit_(start + std::chrono::hours{1}), nextStepAt_(start) {}
+
+void HeadlessDriver::SetRunLimit(TimePoint end) { runLimit_ = end; }
+TimePoint HeadlessDriver::RunLimit() const { return runLimit_; }
+
+// ---- The script ------------------------------------------------------------------------------
+
+void HeadlessDriver::Append(Step step) {
+  step.at = nextStepAt_;
+  script_.push_back(step);
+}
+
+void HeadlessDriver::Pause(std::chrono::milliseconds duration) { nextStepAt_ += duration; }
+
+void HeadlessDriver::ChooseMenu(unsigned commandId) {
+  Step s;
+  s.kind = Step::Kind::kMenu;
+  s.commandId = commandId;
+  Append(s);
+}
+
+void HeadlessDriver::ClickControl(int dialogItemId) {
+  Step s;
+  s.kind = Step::Kind::kClick;
+  s.itemId = dialogItemId;
+  Append(s);
+}
+
+void HeadlessDriver::SelectListItem(int dialogItemId, int index) {
+  Step s;
+  s.kind = Step::Kind::kSelect;
+  s.itemId = dialogItemId;
+  s.index = index;
+  Append(s);
+}
+
+void HeadlessDriver::DoubleClickListItem(int dialogItemId, int index) {
+  Step s;
+  s.kind = Step::Kind::kDoubleClick;
+  s.itemId = dialogItemId;
+  s.index = index;
+  Append(s);
+}
+
+void HeadlessDriver::PressKey(InputEvent::Key key) {
+  Step s;
+  s.kind = Step::Kind::kKey;
+  s.key = key;
+  Append(s);
+}
+
+void HeadlessDriver::CloseActiveWindow() {
+  Step s;
+  s.kind = Step::Kind::kClose;
+  Append(s);
+}
+
+void HeadlessDriver::ResizeMainWindow(int width, int height) {
+  Step s;
+  s.kind = Step::Kind::kResize;
+  s.width = width;
+  s.height = height;
+  Append(s);
+}
+
+void HeadlessDriver::DismissMessageBox() {
+  Step s;
+  s.kind = Step::Kind::kDismiss;
+  Append(s);
+}
+
+void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) { autoDismiss_ = on; }
+
+bool HeadlessDriver::ScriptDone() const { return script_.empty(); }
+
+NativeId HeadlessDriver::Active() const {
+  for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
+    const WindowRecord* w = Window(*it);
+    if (w != nullptr && w->visible) return *it;
+  }
+  return mainWindow_;
+}
+
+NativeId HeadlessDriver::ActiveDialog() const {
+  for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
+    const WindowRecord* w = Window(*it);
+    if (w != nullptr && w->spec.kind == TopLevelKind::kDialog) return *it;
+  }
+  return 0;
+}
+
+std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
+  auto fail = [&](const std::string& why) {
+    scriptErrors_.push_back(std::string(StepName(static_cast<int>(step.kind))) + ": " + why);
+    return std::vector<InputEvent>{};
+  };
+  InputEvent e;
+  switch (step.kind) {
+    case Step::Kind::kMenu:
+      if (mainWindow_ == 0) return fail("no main window");
+      e.kind = InputEvent::Kind::kMenuCommand;
+      e.window = mainWindow_;
+      e.commandId = step.commandId;
+      return {e};
+    case Step::Kind::kClick:
+    case Step::Kind::kSelect:
+    case Step::Kind::kDoubleClick: {
+      const NativeId dialog = ActiveDialog();
+      if (dialog == 0) return fail("no dialog is open");
+      const WindowRecord& w = windows_.at(dialog);
+      auto c = std::find_if(w.controls.begin(), w.controls.end(),
+                            [&](const ControlSpec& s) { return s.controlId == step.itemId; });
+      if (c == w.controls.end()) return fail("no control " + std::to_string(step.itemId));
+      e.window = dialog;
+      e.control = c->id;
+      e.index = step.index;
+      e.kind = step.kind == Step::Kind::kClick    ? InputEvent::Kind::kButtonClicked
+               : step.kind == Step::Kind::kSelect ? InputEvent::Kind::kListSelect
+                                                  : InputEvent::Kind::kListDoubleClick;
+      return {e};
+    }
+    case Step::Kind::kKey:
+    case Step::Kind::kClose:
+      if (Active() == 0) return fail("no window");
+      e.kind = step.kind == Step::Kind::kKey ? InputEvent::Kind::kKey
+                                             : InputEvent::Kind::kCloseRequested;
+      e.key = step.key;
+      e.window = Active();
+      return {e};
+    case Step::Kind::kResize: {
+      auto it = windows_.find(mainWindow_);
+      if (it == windows_.end()) return fail("no main window");
+      // The window manager changes the frame; the client keeps its non-client margins.
+      TopLevelSpec& spec = it->second.spec;
+      spec.client.width += step.width - spec.frame.width;
+      spec.client.height += step.height - spec.frame.height;
+      spec.frame.width = step.width;
+      spec.frame.height = step.height;
+      e.kind = InputEvent::Kind::kResized;
+      e.window = mainWindow_;
+      e.frame = spec.frame;
+      return {e};
+    }
+    case Step::Kind::kDismiss:
+      if (boxesShown_.empty()) return fail("no message box is open");
+      e.kind = InputEvent::Kind::kMessageBoxDismissed;
+      e.window = boxesShown_.back();
+      boxesShown_.pop_back();
+      return {e};
+  }
+  return {};
+}
+
+// ---- Time -------------------------------------------------------------------------------------
+
+TimePoint HeadlessDriver::Now() { return now_; }
+
+std::vector<InputEvent> HeadlessDriver::Wait(TimePoint deadline) {
+  if (autoDismiss_ && !boxesShown_.empty()) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::kMessageBoxDismissed;
+    e.window = boxesShown_.back();
+    boxesShown_.pop_back();
+    return {e};
+  }
+  if (!script_.empty()) {
+    const Step step = script_.front();
+    if (step.at > deadline) {
+      now_ = std::max(now_, deadline);
+      return {};
+    }
+    now_ = std::max(now_, step.at);
+    script_.pop_front();
+    return Perform(step);
+  }
+  now_ = std::max(now_, std::min(deadline, runLimit_));
+  if (now_ < runLimit_) return {};
+  if (++wakeupsPastLimit_ > kMaxWakeupsPastLimit) {
+    std::fprintf(stderr, "headless driver: the program did not end after the run limit\n");
+    std::abort();
+  }
+  InputEvent e;
+  e.kind = InputEvent::Kind::kCloseRequested;
+  e.window = Active();
+  return {e};
+}
+
+// ---- Windows ----------------------------------------------------------------------------------
+
+void HeadlessDriver::CreateTopLevel(const TopLevelSpec& spec) {
+  WindowRecord r;
+  r.spec = spec;
+  RecordChecks(spec.menuBar, &r.menuChecks);
+  windows_[spec.id] = r;
+  if (spec.kind == TopLevelKind::kMain && mainWindow_ == 0) mainWindow_ = spec.id;
+  if (spec.kind == TopLevelKind::kDialog) {
+    openOrder_.push_back(spec.id);
+    dialogsNotShown_[spec.id] = dialogsOpened_.size();
+    dialogsOpened_.push_back(r);
+    listsAtOpen_.emplace_back();
+  }
+}
+
+void HeadlessDriver::DestroyTopLevel(NativeId window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  it->second.destroyed = true;
+  it->second.visible = false;
+  std::erase(openOrder_, window);
+  std::erase(boxesShown_, window);
+  dialogsNotShown_.erase(window);
+}
+
+void HeadlessDriver::SnapshotDialog(NativeId dialog) {
+  auto at = dialogsNotShown_.find(dialog);
+  if (at == dialogsNotShown_.end()) return;
+  WindowRecord& snapshot = dialogsOpened_[at->second];
+  snapshot = windows_.at(dialog);
+  auto& lists = listsAtOpen_[at->second];
+  lists.clear();
+  for (const ControlSpec& c : snapshot.controls) {
+    if (c.kind == ControlKind::kListBox) lists[c.controlId] = ListItems(c.id);
+  }
+}
+
+void HeadlessDriver::ShowTopLevel(NativeId window, bool visible) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  it->second.visible = visible;
+  if (visible) {
+    SnapshotDialog(window);
+    dialogsNotShown_.erase(window);
+  }
+}
+
+void HeadlessDriver::SetTitle(NativeId window, const std::string& title) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.spec.title = title;
+}
+
+void HeadlessDriver::SetGeometry(NativeId window, const Rect& frame, const Rect& client) {
+  if (auto it = windows_.find(window); it != windows_.end()) {
+    it->second.spec.frame = frame;
+    it->second.spec.client = client;
+  }
+}
+
+void HeadlessDriver::RaiseAndActivate(NativeId window) {
+  if (auto it = windows_.find(window); it != windows_.end()) ++it->second.raiseCount;
+}
+
+void HeadlessDriver::SetEnabled(NativeId window, bool enabled) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.enabled = enabled;
+}
+
+void HeadlessDriver::SetMenuCheck(NativeId window, unsigned commandId, bool checked) {
+  if (auto it = windows_.find(window); it != windows_.end()) {
+    it->second.menuChecks[commandId] = checked;
+  }
+}
+
+void HeadlessDriver::CreateControl(NativeId window, const ControlSpec& spec) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  it->second.controls.push_back(spec);
+  SnapshotDialog(window);
+}
+
+void HeadlessDriver::SetListItems(NativeId control, const std::vector<std::string>& items,
+                                  int selected) {
+  lists_[control] = {items, selected};
+}
+
+void HeadlessDriver::SetFocus(NativeId window, NativeId control) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.focus = control;
+  SnapshotDialog(window);
+}
+
+void HeadlessDriver::PresentClient(NativeId window, const std::vector<DrawOp>& ops) {
+  paints_.push_back(PaintRecord{window, now_, ops});
+}
+
+void HeadlessDriver::ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+                                    unsigned type) {
+  messageBoxes_.push_back(MessageBoxRecord{spec.owner, spec.title, text, type, now_});
+  WindowRecord r;
+  r.spec = spec;
+  r.visible = true;
+  windows_[spec.id] = r;
+  openOrder_.push_back(spec.id);
+  boxesShown_.push_back(spec.id);
+}
+
+void HeadlessDriver::Beep() { beeps_.push_back(now_); }
+
+void HeadlessDriver::ShowHelp(const HelpRequest& request) { helpShown_.push_back(request); }
+
+void HeadlessDriver::CloseHelp(const std::string& requested) {
+  helpClosed_.push_back(requested);
+}
+
+// ---- Records ----------------------------------------------------------------------------------
+
+NativeId HeadlessDriver::MainWindow() const { return mainWindow_; }
+
+const HeadlessDriver::WindowRecord* HeadlessDriver::Window(NativeId id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const std::vector<std::string>& HeadlessDriver::ListItems(NativeId control) const {
+  static const std::vector<std::string> kNone;
+  auto it = lists_.find(control);
+  return it == lists_.end() ? kNone : it->second.first;
+}
+
+int HeadlessDriver::ListSelection(NativeId control) const {
+  auto it = lists_.find(control);
+  return it == lists_.end() ? -1 : it->second.second;
+}
+
+std::vector<std::string> HeadlessDriver::ListItemsAtOpen(int dialogIndex,
+                                                         int dialogItemId) const {
+  if (dialogIndex < 0 || static_cast<size_t>(dialogIndex) >= listsAtOpen_.size()) return {};
+  const auto& lists = listsAtOpen_[static_cast<size_t>(dialogIndex)];
+  auto it = lists.find(dialogItemId);
+  return it == lists.end() ? std::vector<std::string>{} : it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,332 @@
+// Modal dialogs built from compiled-in templates, and the dialog manager: focus and tab
+// stops, the default button, Escape, and the notifications controls send to the procedure.
+#include <algorithm>
+
+#include "platform/model/icon_image.h"
+#include "platform/model/internal.h"
+#include "platform/model/system_metrics.h"
+
+namespace platform::model {
+namespace {
+
+constexpr DWORD kControlStyleMask = 0x0F;
+
+int DluX(int x) { return x * metrics::kDialogBaseX / 4; }
+int DluY(int y) { return y * metrics::kDialogBaseY / 8; }
+
+const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
+  const ResourceTable* table = FindModule(instance);
+  if (table == nullptr || table->dialogs == nullptr || name == nullptr) return nullptr;
+  const std::string key = Lower(name);
+  for (int i = 0; i < table->dialogCount; ++i) {
+    const DialogTemplate& t = table->dialogs[i];
+    if (t.name != nullptr && Lower(t.name) == key) return &t;
+  }
+  return nullptr;
+}
+
+bool KindOf(const DialogItemTemplate& item, ControlKind* kind) {
+  if (item.className == nullptr) return false;
+  const std::string cls = Lower(item.className);
+  const DWORD low = item.style & kControlStyleMask;
+  if (cls == "button") {
+    *kind = low == BS_DEFPUSHBUTTON ? ControlKind::kDefaultPushButton : ControlKind::kPushButton;
+  } else if (cls == "static") {
+    *kind = low == SS_ICON     ? ControlKind::kIcon
+            : low == SS_CENTER ? ControlKind::kStaticCenter
+                               : ControlKind::kStaticLeft;
+  } else if (cls == "listbox") {
+    *kind = ControlKind::kListBox;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool IsButton(const Window& c) {
+  return c.controlKind == ControlKind::kPushButton ||
+         c.controlKind == ControlKind::kDefaultPushButton;
+}
+
+bool IsTabStop(const Window& c) {
+  return (c.style & WS_TABSTOP) != 0 && (c.style & WS_DISABLED) == 0;
+}
+
+std::vector<HWND> TabStops(const Window& dialog) {
+  std::vector<HWND> stops;
+  for (HWND h : dialog.controls) {
+    if (const Window* c = FindWindow(h); c != nullptr && IsTabStop(*c)) stops.push_back(h);
+  }
+  return stops;
+}
+
+Window* ControlById(const Window& dialog, int id) {
+  for (HWND h : dialog.controls) {
+    if (Window* c = FindWindow(h); c != nullptr && c->controlId == id) return c;
+  }
+  return nullptr;
+}
+
+void SendCommand(HWND dialog, int id, HWND control, WORD notification) {
+  Deliver(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, notification));
+}
+
+// Makes the dialog window and its controls, in the model and in the driver.
+HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc) {
+  Model& m = State();
+  const HWND hdlg = NewHandle();
+  if (hdlg == 0) return 0;
+  auto owned = std::make_unique<Window>();
+  Window& d = *owned;
+  d.hwnd = hdlg;
+  d.kind = WindowKind::kDialog;
+  d.owner = owner;
+  d.style = t.style;
+  d.dlgProc = proc;
+  d.text = t.caption != nullptr ? t.caption : "";
+
+  // The template's position is relative to the owner's client area; its size is the
+  // dialog's client area.
+  int originX = 0, originY = 0;
+  if (const Window* o = FindTopLevelOrDialog(owner)) {
+    originX = o->frame.x + o->client.x;
+    originY = o->frame.y + o->client.y;
+  }
+  const bool caption = HasCaption(d);
+  const int clientW = DluX(t.cx), clientH = DluY(t.cy);
+  d.frame.x = originX + DluX(t.x);
+  d.frame.y = originY + DluY(t.y);
+  d.frame.width = clientW + 2 * metrics::kBorderWidth;
+  d.frame.height = clientH + 2 * metrics::kBorderHeight + (caption ? metrics::kCaptionHeight : 0);
+  d.client = ClientWithin(d.frame, caption, false);
+  m.windows[hdlg] = std::move(owned);
+  m.driver->CreateTopLevel(SpecOf(*FindWindow(hdlg), TopLevelKind::kDialog));
+
+  for (int i = 0; t.items != nullptr && i < t.count; ++i) {
+    const DialogItemTemplate& item = t.items[i];
+    ControlKind kind;
+    if (!KindOf(item, &kind)) continue;  // a class this platform has no control for
+    const HWND hc = NewHandle();
+    if (hc == 0) break;
+    auto control = std::make_unique<Window>();
+    Window& c = *control;
+    c.hwnd = hc;
+    c.kind = WindowKind::kControl;
+    c.owner = hdlg;
+    c.style = item.style;
+    c.controlId = item.id;
+    c.controlKind = kind;
+    c.text = item.text != nullptr ? item.text : "";
+    const bool icon = kind == ControlKind::kIcon;
+    c.frame = Rect{DluX(item.x), DluY(item.y), icon ? kIconSize : DluX(item.cx),
+                   icon ? kIconSize : DluY(item.cy)};
+    c.visible = true;
+    c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
+
+    ControlSpec spec;
+    spec.id = hc;
+    spec.controlId = item.id;
+    spec.kind = kind;
+    if (!icon && kind != ControlKind::kListBox) spec.text = c.text;
+    spec.rect = c.frame;
+    spec.border = (item.style & WS_BORDER) != 0;
+    spec.verticalScroll = (item.style & WS_VSCROLL) != 0;
+    if (icon) spec.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
+    m.windows[hc] = std::move(control);
+    FindWindow(hdlg)->controls.push_back(hc);
+    m.driver->CreateControl(hdlg, spec);
+  }
+  return hdlg;
+}
+
+}  // namespace
+
+void DialogFocus(Window& dialog, HWND control) {
+  dialog.focus = control;
+  State().driver->SetFocus(dialog.hwnd, control);
+}
+
+void DialogKey(Window& dialog, InputEvent::Key key) {
+  const HWND hdlg = dialog.hwnd;
+  switch (key) {
+    case InputEvent::Key::kEnter: {
+      // A focused push button takes the default role; otherwise the default push button;
+      // with neither, IDOK.
+      const Window* target = nullptr;
+      if (const Window* f = FindWindow(dialog.focus); f != nullptr && IsButton(*f)) target = f;
+      for (HWND h : dialog.controls) {
+        if (target != nullptr) break;
+        if (const Window* c = FindWindow(h);
+            c != nullptr && c->controlKind == ControlKind::kDefaultPushButton) {
+          target = c;
+        }
+      }
+      if (target != nullptr) {
+        SendCommand(hdlg, target->controlId, target->hwnd, BN_CLICKED);
+      } else {
+        SendCommand(hdlg, IDOK, 0, BN_CLICKED);
+      }
+      break;
+    }
+    case InputEvent::Key::kEscape: {
+      // Always the standard cancel id: the procedure decides what it means.
+      const Window* cancel = ControlById(dialog, IDCANCEL);
+      SendCommand(hdlg, IDCANCEL, cancel != nullptr ? cancel->hwnd : 0, BN_CLICKED);
+      break;
+    }
+    case InputEvent::Key::kTab:
+    case InputEvent::Key::kShiftTab: {
+      const std::vector<HWND> stops = TabStops(dialog);
+      if (stops.empty()) break;
+      const int n = static_cast<int>(stops.size());
+      auto it = std::find(stops.begin(), stops.end(), dialog.focus);
+      int at = it == stops.end() ? -1 : static_cast<int>(it - stops.begin());
+      if (key == InputEvent::Key::kTab) {
+        at = (at + 1) % n;
+      } else {
+        at = at < 0 ? n - 1 : (at + n - 1) % n;
+      }
+      DialogFocus(dialog, stops[static_cast<size_t>(at)]);
+      break;
+    }
+    case InputEvent::Key::kNone:
+      break;
+  }
+}
+
+void DialogButtonClicked(Window& dialog, Window& control) {
+  if (!IsButton(control)) return;
+  const HWND hdlg = dialog.hwnd;
+  const HWND hc = control.hwnd;
+  const int id = control.controlId;
+  DialogFocus(dialog, hc);
+  SendCommand(hdlg, id, hc, BN_CLICKED);
+}
+
+void DialogListClick(Window& dialog, Window& control, int index, bool doubleClick) {
+  if (control.controlKind != ControlKind::kListBox || !control.list.Valid(index)) return;
+  const HWND hdlg = dialog.hwnd;
+  const HWND hc = control.hwnd;
+  const int id = control.controlId;
+  const bool notify = (control.style & LBS_NOTIFY) != 0;
+  const bool changed = control.list.Selected() != index;
+  control.list.Select(index);
+  PushListState(control);
+  DialogFocus(dialog, hc);
+  if (!notify) return;
+  if (changed) SendCommand(hdlg, id, hc, LBN_SELCHANGE);
+  if (doubleClick && FindWindow(hc) != nullptr) SendCommand(hdlg, id, hc, LBN_DBLCLK);
+}
+
+void PushListState(const Window& control) {
+  State().driver->SetListItems(control.hwnd, control.list.Items(), control.list.Selected());
+}
+
+LRESULT ControlMessage(Window& control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (control.controlKind != ControlKind::kListBox) return 0;
+  ListBox& list = control.list;
+  const char* text = reinterpret_cast<const char*>(lParam);
+  switch (message) {
+    case LB_ADDSTRING: {
+      if (text == nullptr) return LB_ERR;
+      const int index = list.Add(text);
+      PushListState(control);
+      return index;
+    }
+    case LB_SELECTSTRING: {
+      if (text == nullptr) return LB_ERR;
+      // WPARAM is 16 bits wide, so the program's -1 arrives as 0xFFFF.
+      const int start = wParam == 0xFFFF ? -1 : static_cast<int>(wParam);
+      const int index = list.SelectPrefix(start, text);
+      if (index >= 0) PushListState(control);
+      return index >= 0 ? index : LB_ERR;
+    }
+    case LB_GETCURSEL:
+      return list.Selected() >= 0 ? list.Selected() : LB_ERR;
+    case LB_GETCOUNT:
+      return list.Count();
+    case LB_GETTEXT: {
+      char* buffer = reinterpret_cast<char*>(lParam);
+      const int index = static_cast<int>(wParam);
+      // An invalid index (LB_ERR as a 16-bit 0xFFFF included) leaves the buffer alone.
+      if (buffer == nullptr || !list.Valid(index)) return LB_ERR;
+      const std::string& item = list.Item(index);
+      std::copy(item.begin(), item.end(), buffer);
+      buffer[item.size()] = '\0';
+      return static_cast<LRESULT>(item.size());
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace platform::model
+
+using namespace platform;
+using namespace platform::model;
+
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
+
+int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
+  Model& m = State();
+  if (m.driver == nullptr || proc == nullptr) return -1;
+  const DialogTemplate* t = FindTemplate(instance, templateName);
+  if (t == nullptr) return -1;
+  const HWND hdlg = BuildDialog(*t, instance, owner, proc);
+  if (hdlg == 0) return -1;
+
+  // The procedure's nonzero answer asks for the focus on the first tab stop.
+  HWND first = 0;
+  if (const std::vector<HWND> stops = TabStops(*FindWindow(hdlg)); !stops.empty()) {
+    first = stops.front();
+  }
+  if (Deliver(hdlg, WM_INITDIALOG, static_cast<WPARAM>(first), 0) != 0 && first != 0) {
+    if (Window* d = FindWindow(hdlg)) DialogFocus(*d, first);
+  }
+
+  Window* o = FindTopLevelOrDialog(owner);
+  const bool disableOwner = o != nullptr && o->enabled;
+  if (disableOwner) {
+    o->enabled = false;
+    m.driver->SetEnabled(owner, false);
+  }
+  if (Window* d = FindWindow(hdlg); d != nullptr && !d->ended) {
+    d->visible = true;
+    m.driver->ShowTopLevel(hdlg, true);
+    RunModalLoop([hdlg] {
+      const Window* w = FindWindow(hdlg);
+      return w == nullptr || w->ended;
+    });
+  }
+  if (disableOwner) {
+    if (Window* again = FindTopLevelOrDialog(owner)) {
+      again->enabled = true;
+      m.driver->SetEnabled(owner, true);
+    }
+  }
+  const Window* d = FindWindow(hdlg);
+  if (d == nullptr) return -1;
+  // A quit that arrived while the dialog was open ends it without a result.
+  const int result = d->ended ? d->result : -1;
+  DestroyWindowTree(hdlg);
+  return result;
+}
+
+void EndDialog(HWND hdlg, int result) {
+  Window* d = FindWindow(hdlg);
+  if (d == nullptr || d->kind != WindowKind::kDialog) return;
+  d->ended = true;
+  d->result = result;
+}
+
+HWND GetDlgItem(HWND hdlg, int id) {
+  const Window* d = FindWindow(hdlg);
+  if (d == nullptr || d->kind != WindowKind::kDialog) return 0;
+  const Window* c = ControlById(*d, id);
+  return c != nullptr ? c->hwnd : 0;
+}
+
+LRESULT SendDlgItemMessage(HWND hdlg, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND hc = GetDlgItem(hdlg, id);
+  return hc != 0 ? SendMessage(hc, message, wParam, lParam) : 0;
+}

@@ -1,0 +1,35 @@
+// WinHelp: asks the driver's help viewer to show a file found on disk, or to close it.
+// No shell is ever run, with a file name or otherwise.
+#include <filesystem>
+#include <system_error>
+
+#include "platform/model/help_search.h"
+#include "platform/model/internal.h"
+
+using namespace platform;
+using namespace platform::model;
+
+BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD) {
+  Driver* d = State().driver;
+  if (d == nullptr) return FALSE;
+  const std::string name = helpFile != nullptr ? helpFile : "";
+  switch (command) {
+    case HELP_INDEX: {
+      const std::optional<std::string> path = FindHelpFile(name, HelpDirectories());
+      if (!path) {
+        const std::string text = "Cannot find the help file " + name + ".";
+        MessageBox(hwnd, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+      }
+      std::error_code ec;
+      const std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
+      d->ShowHelp(HelpRequest{name, ec ? *path : absolute.lexically_normal().string()});
+      return TRUE;
+    }
+    case HELP_QUIT:
+      d->CloseHelp(name);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

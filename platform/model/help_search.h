@@ -1,0 +1,21 @@
+// Finding a help file: a name with a '/' is a path as given; a bare name is looked for,
+// without regard to case, in each directory in turn.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::model {
+
+// The path of the file to show, or nothing when there is none. Only regular files count.
+// When a directory holds several names that match, an exact match wins, else the first in
+// byte order, so the choice does not depend on the order the directory lists them in.
+std::optional<std::string> FindHelpFile(const std::string& name,
+                                        const std::vector<std::string>& directories);
+
+// Where a bare name is looked for: the current directory, the program's directory, then
+// the installed data directory.
+std::vector<std::string> HelpDirectories();
+
+}  // namespace platform::model

@@ -1,0 +1,18 @@
+// Converts a compiled-in icon to the 32 x 32 RGBA pixels a driver shows (0xRRGGBBAA).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/api/win_api.h"
+
+namespace platform::model {
+
+inline constexpr int kIconSize = 32;
+
+// The image shown is the one with the most colours (the 16-colour one when there is one);
+// the mask makes its pixels transparent. A malformed image (null arrays, a depth other than
+// 1 or 4 bits, a palette too small) gives an empty result, never a bad read.
+std::vector<std::uint32_t> IconToRgba(const IconResource& icon);
+
+}  // namespace platform::model

@@ -1,0 +1,81 @@
+// User input reported by the driver, turned into messages. Input to a disabled window (the
+// owner of an open dialog or message box) is dropped, as the user cannot reach it.
+#include "platform/model/internal.h"
+
+namespace platform::model {
+namespace {
+
+Window* Control(const Window& dialog, NativeId id) {
+  Window* c = FindWindow(id);
+  return (c != nullptr && c->kind == WindowKind::kControl && c->owner == dialog.hwnd) ? c
+                                                                                       : nullptr;
+}
+
+void UserResized(Window& w, const Rect& frame) {
+  const bool resized = frame.width != w.frame.width || frame.height != w.frame.height;
+  w.frame = frame;
+  w.client = ClientWithin(w.frame, HasCaption(w), w.menu != 0);
+  if (!resized || w.kind != WindowKind::kTopLevel) return;
+  if (w.classStyle & (CS_HREDRAW | CS_VREDRAW)) Invalidate(w);
+  Deliver(w.hwnd, WM_SIZE, 0,
+          MAKELPARAM(static_cast<WORD>(w.client.width), static_cast<WORD>(w.client.height)));
+}
+
+}  // namespace
+
+void HandleInput(const InputEvent& e) {
+  using Kind = InputEvent::Kind;
+  if (e.kind == Kind::kMessageBoxDismissed ||
+      (IsMessageBox(e.window) &&
+       (e.kind == Kind::kCloseRequested ||
+        (e.kind == Kind::kKey &&
+         (e.key == InputEvent::Key::kEnter || e.key == InputEvent::Key::kEscape))))) {
+    DismissMessageBox(e.window);
+    return;
+  }
+  Window* w = FindTopLevelOrDialog(e.window);
+  if (w == nullptr) return;
+  if (e.kind == Kind::kResized || e.kind == Kind::kMoved) {
+    // The window manager has already changed the window; the model follows.
+    UserResized(*w, e.frame);
+    return;
+  }
+  if (!w->enabled || (w->kind == WindowKind::kDialog && w->ended)) return;
+
+  const HWND hwnd = w->hwnd;
+  switch (e.kind) {
+    case Kind::kMenuCommand:
+      if (const Menu* menu = FindMenu(w->menu); menu != nullptr && menu->tree.HasCommand(e.commandId)) {
+        PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(e.commandId), 0);
+      }
+      break;
+    case Kind::kCloseRequested:
+      Deliver(hwnd, WM_CLOSE, 0, 0);
+      break;
+    case Kind::kKey:
+      if (w->kind == WindowKind::kDialog) DialogKey(*w, e.key);
+      break;
+    case Kind::kButtonClicked:
+      if (w->kind == WindowKind::kDialog) {
+        if (Window* c = Control(*w, e.control)) DialogButtonClicked(*w, *c);
+      }
+      break;
+    case Kind::kListSelect:
+    case Kind::kListDoubleClick:
+      if (w->kind == WindowKind::kDialog) {
+        if (Window* c = Control(*w, e.control)) {
+          DialogListClick(*w, *c, e.index, e.kind == Kind::kListDoubleClick);
+        }
+      }
+      break;
+    case Kind::kFocusControl:
+      if (w->kind == WindowKind::kDialog && Control(*w, e.control) != nullptr) {
+        DialogFocus(*w, e.control);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform::model

@@ -1,0 +1,70 @@
+// Functions the parts of the model call in one another. Internal to platform/model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/model/model_state.h"
+
+namespace platform::model {
+
+// messages.cpp: calls the procedure of any kind of window (window, dialog, control).
+LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What one step of a message loop produced.
+enum class Step { kMessage, kQuit, kInputHandled };
+// Takes the next message: posted, then paint, then timer; otherwise waits for input or the
+// next timer deadline and handles the input (which may call procedures). A pending quit is
+// reported as kQuit once the posted messages are used up, and stays pending.
+Step NextMessage(MSG* msg);
+// Runs a nested loop dispatching every message until done() holds or a quit is pending.
+template <typename Done>
+void RunModalLoop(Done done) {
+  while (!done()) {
+    MSG msg{};
+    const Step step = NextMessage(&msg);
+    if (step == Step::kQuit) return;
+    if (step == Step::kMessage) DispatchMessage(&msg);
+  }
+}
+
+// input.cpp: turns one user input reported by the driver into messages.
+void HandleInput(const InputEvent& event);
+
+// painting.cpp
+void Invalidate(Window& w);
+void ReleaseDc(Window& w);
+
+// timers.cpp
+bool TakeDueTimer(MSG* msg);           // a WM_TIMER when a timer is due or pending
+TimePoint NextTimerDeadline();         // the earliest deadline, or far in the future
+void RemoveTimersOf(HWND hwnd);
+
+// menus.cpp
+HMENU LoadMenuFrom(HINSTANCE instance, const std::string& name);  // 0 when none
+const Menu* FindMenu(HMENU menu);
+void FreeMenu(HMENU menu);
+
+// resources.cpp: an icon as 32 x 32 RGBA (empty for none).
+std::vector<std::uint32_t> IconPixels(HICON icon);
+std::vector<std::uint32_t> ConvertIcon(const IconResource& icon);
+HICON LoadModuleIcon(HINSTANCE instance, const std::string& name);
+
+// dialogs.cpp: the dialog manager's part of user input.
+void DialogKey(Window& dialog, InputEvent::Key key);
+void DialogButtonClicked(Window& dialog, Window& control);
+void DialogListClick(Window& dialog, Window& control, int index, bool doubleClick);
+void DialogFocus(Window& dialog, HWND control);
+void PushListState(const Window& control);
+LRESULT ControlMessage(Window& control, UINT message, WPARAM wParam, LPARAM lParam);
+
+// message_box.cpp
+bool IsMessageBox(HWND id);
+void DismissMessageBox(HWND id);
+
+// windows.cpp
+TopLevelSpec SpecOf(const Window& w, TopLevelKind kind);
+void DestroyWindowTree(HWND hwnd);
+
+}  // namespace platform::model

@@ -1,0 +1,43 @@
+// A list box's items and selection, and the rules of its messages: sorted insertion, prefix
+// search and text retrieval. No drawing; the driver shows what this holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::model {
+
+class ListBox {
+ public:
+  // With `sorted`, items are inserted in order of a case-insensitive (ASCII) comparison,
+  // after any items that compare equal; otherwise they are appended.
+  void SetSorted(bool sorted) { sorted_ = sorted; }
+
+  // Adds `text` and returns its index. The selected item stays selected.
+  int Add(const std::string& text);
+
+  // Selects the first item after `start` (wrapping round; start -1 means from the first)
+  // that begins with `prefix`, ignoring case, and returns its index. Returns -1 and leaves
+  // the selection as it was when none matches.
+  int SelectPrefix(int start, const std::string& prefix);
+
+  // Selects `index` (-1 for none); false, and nothing changes, when out of range.
+  bool Select(int index);
+
+  int Selected() const { return selected_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Valid(int index) const { return index >= 0 && index < Count(); }
+  const std::string& Item(int index) const { return items_[static_cast<size_t>(index)]; }
+  const std::vector<std::string>& Items() const { return items_; }
+
+ private:
+  std::vector<std::string> items_;
+  int selected_ = -1;
+  bool sorted_ = false;
+};
+
+// Case-insensitive (ASCII) comparisons used by list boxes and name look-ups.
+bool LessIgnoringCase(const std::string& a, const std::string& b);
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix);
+
+}  // namespace platform::model

@@ -1,0 +1,93 @@
+// Message boxes: modal, with or without an owner, before or after any window is shown; the
+// program's other windows keep getting their messages while one is open.
+#include <algorithm>
+
+#include "platform/model/internal.h"
+#include "platform/model/system_metrics.h"
+
+namespace platform::model {
+namespace {
+
+// The box's size: room for the longest line of text beside the icon, and an OK button row.
+Rect BoxFrame(const std::string& text, const std::string& caption, HWND owner) {
+  int lines = 1, longest = 0, current = 0;
+  for (char c : text) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+    } else {
+      longest = std::max(longest, ++current);
+    }
+  }
+  const int captionWidth = static_cast<int>(caption.size()) * metrics::kFontAveCharWidth + 80;
+  const int textWidth = longest * metrics::kFontAveCharWidth + 32 + 48;
+  Rect r;
+  r.width = std::clamp(std::max(textWidth, captionWidth), 200, 800);
+  r.height = 2 * metrics::kBorderHeight + metrics::kCaptionHeight + 24 +
+             std::max(32, lines * metrics::kFontHeight) + 44;
+  if (const Window* o = FindTopLevelOrDialog(owner)) {
+    r.x = o->frame.x + (o->frame.width - r.width) / 2;
+    r.y = o->frame.y + (o->frame.height - r.height) / 2;
+  }
+  return r;
+}
+
+}  // namespace
+
+bool IsMessageBox(HWND id) {
+  const auto& boxes = State().messageBoxes;
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [id](const MessageBoxState* b) { return b->id == id; });
+}
+
+void DismissMessageBox(HWND id) {
+  for (MessageBoxState* b : State().messageBoxes) {
+    if (b->id == id) b->dismissed = true;
+  }
+}
+
+}  // namespace platform::model
+
+using namespace platform;
+using namespace platform::model;
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  Model& m = State();
+  if (m.driver == nullptr) return 0;
+  MessageBoxState box;
+  box.id = NewHandle();
+  if (box.id == 0) return 0;
+  const std::string body = text != nullptr ? text : "";
+  TopLevelSpec spec;
+  spec.id = box.id;
+  spec.kind = TopLevelKind::kMessageBox;
+  spec.title = caption != nullptr ? caption : "";
+  Window* o = FindTopLevelOrDialog(owner);
+  spec.owner = o != nullptr ? owner : 0;
+  spec.frame = BoxFrame(body, spec.title, spec.owner);
+  spec.placeByWindowManager = o == nullptr;
+  spec.client = ClientWithin(spec.frame, true, false);
+
+  const bool disableOwner = o != nullptr && o->enabled;
+  if (disableOwner) {
+    o->enabled = false;
+    m.driver->SetEnabled(owner, false);
+  }
+  m.messageBoxes.push_back(&box);
+  m.driver->ShowMessageBox(spec, body, type);
+  RunModalLoop([&box] { return box.dismissed; });
+  std::erase(m.messageBoxes, &box);
+  m.driver->DestroyTopLevel(box.id);
+  FreeHandle(box.id);
+  if (disableOwner) {
+    if (Window* again = FindTopLevelOrDialog(owner)) {
+      again->enabled = true;
+      m.driver->SetEnabled(owner, true);
+    }
+  }
+  return box.dismissed ? IDOK : 0;
+}
+
+void MessageBeep(UINT) {
+  if (Driver* d = State().driver) d->Beep();
+}

@@ -1,0 +1,136 @@
+// The model's state: every window, class, menu, timer and module of the process, and the
+// driver that shows them. One instance, reset by platform::UseDriver. Internal to
+// platform/model; the program sees only win_api.h.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/api/win_api.h"
+#include "platform/drivers/driver.h"
+#include "platform/model/list_box.h"
+#include "platform/model/menu_tree.h"
+
+namespace platform::model {
+
+enum class WindowKind { kTopLevel, kDialog, kControl };
+
+struct WindowClass {
+  std::string name;
+  UINT style = 0;
+  WINDOWPROC proc = nullptr;
+  HINSTANCE instance = 0;
+  HICON icon = 0;
+  std::string menuName;  // empty: no class menu
+};
+
+// One window: a top-level, a dialog or a dialog's control. Rectangles are in pixels; the
+// frame is in screen coordinates, the client area's origin is relative to the frame.
+struct Window {
+  HWND hwnd = 0;
+  WindowKind kind = WindowKind::kTopLevel;
+  HWND owner = 0;  // top-levels and dialogs: the owner; controls: the dialog
+  DWORD style = 0;
+  UINT classStyle = 0;
+  WINDOWPROC proc = nullptr;
+  std::string text;
+  Rect frame;
+  Rect client;
+  HMENU menu = 0;
+  HDC dc = 0;  // allocated at the first BeginPaint
+  bool visible = false;
+  bool enabled = true;
+  bool invalid = false;
+  bool destroying = false;
+
+  // Dialogs.
+  DLGPROC dlgProc = nullptr;
+  bool ended = false;
+  int result = 0;
+  HWND focus = 0;
+  std::vector<HWND> controls;  // template order
+
+  // Controls.
+  int controlId = 0;
+  ControlKind controlKind = ControlKind::kPushButton;
+  ListBox list;
+};
+
+struct Timer {
+  HWND hwnd = 0;
+  UINT id = 0;
+  UINT periodMs = 1000;
+  TIMERPROC proc = nullptr;
+  TimePoint deadline;
+  bool pending = false;  // a WM_TIMER is waiting to be delivered
+};
+
+struct Menu {
+  MenuTree tree;
+};
+
+struct Icon {
+  std::vector<std::uint32_t> rgba;  // 32 x 32, or empty
+};
+
+// An open message box's state, for its nested loop.
+struct MessageBoxState {
+  HWND id = 0;
+  bool dismissed = false;
+};
+
+struct Model {
+  Driver* driver = nullptr;
+
+  HANDLE nextHandle = 0;
+  std::set<HANDLE> handlesInUse;
+
+  std::map<std::string, WindowClass> classes;  // by lower-case name
+  ATOM nextAtom = 0xC000;
+  std::map<HINSTANCE, const ResourceTable*> modules;
+  std::map<HWND, std::unique_ptr<Window>> windows;
+  std::map<HMENU, Menu> menus;
+  std::map<HICON, Icon> icons;
+  std::map<std::pair<HINSTANCE, std::string>, HICON> loadedIcons;
+  std::set<HDC> paintingDcs;  // DCs between BeginPaint and EndPaint
+  std::map<HDC, std::vector<DrawOp>> pendingOps;
+
+  std::deque<MSG> posted;
+  bool quitPending = false;
+  int quitCode = 0;
+
+  std::vector<Timer> timers;
+  int timerLimit = 16;
+
+  std::vector<MessageBoxState*> messageBoxes;
+
+  HBRUSH whiteBrush = 0;
+  HICON applicationIcon = 0;
+  HCURSOR arrowCursor = 0;
+};
+
+Model& State();
+
+// Handles: small nonzero 16-bit integers from one counter shared by every kind of object.
+HANDLE NewHandle();
+void FreeHandle(HANDLE h);
+
+Window* FindWindow(HWND hwnd);
+Window* FindTopLevelOrDialog(HWND hwnd);
+const ResourceTable* FindModule(HINSTANCE instance);
+
+// Lower-case ASCII copy, for names looked up without regard to case.
+std::string Lower(const std::string& s);
+
+// The driver's idea of the current time; the epoch when there is no driver.
+TimePoint Now();
+
+// Geometry of top-levels: the non-client parts around the client area.
+Rect ClientWithin(const Rect& frame, bool caption, bool menuBar);
+bool HasCaption(const Window& w);
+
+}  // namespace platform::model

@@ -1,0 +1,49 @@
+// Icons and cursors: handles for the module's compiled-in icons and the built-in ones.
+#include <cstring>
+
+#include "platform/model/icon_image.h"
+#include "platform/model/internal.h"
+
+namespace platform::model {
+
+std::vector<std::uint32_t> IconPixels(HICON icon) {
+  auto it = State().icons.find(icon);
+  return it == State().icons.end() ? std::vector<std::uint32_t>{} : it->second.rgba;
+}
+
+HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
+  Model& m = State();
+  const ResourceTable* table = FindModule(instance);
+  if (table == nullptr || table->icons == nullptr) return 0;
+  const std::string key = Lower(name);
+  auto loaded = m.loadedIcons.find({instance, key});
+  if (loaded != m.loadedIcons.end()) return loaded->second;
+  for (int i = 0; i < table->iconCount; ++i) {
+    const IconResource& r = table->icons[i];
+    if (r.name != nullptr && Lower(r.name) == key) {
+      const HICON h = NewHandle();
+      if (h == 0) return 0;
+      m.icons[h] = Icon{IconToRgba(r)};
+      m.loadedIcons[{instance, key}] = h;
+      return h;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform::model
+
+using namespace platform::model;
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+  if (name == nullptr) return 0;
+  if (instance == 0) {
+    return std::strcmp(name, IDI_APPLICATION) == 0 ? State().applicationIcon : 0;
+  }
+  return LoadModuleIcon(instance, name);
+}
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+  if (instance != 0 || name == nullptr) return 0;
+  return std::strcmp(name, IDC_ARROW) == 0 ? State().arrowCursor : 0;
+}
