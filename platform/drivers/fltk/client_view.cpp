@@ -1,0 +1,63 @@
+#include "platform/drivers/fltk/client_view.h"
+
+#include <FL/fl_draw.H>
+
+#include <utility>
+
+#include "platform/api/win_api.h"
+#include "platform/drivers/fltk/system_font.h"
+
+namespace platform::fltk {
+namespace {
+
+void UseColor(std::uint32_t rgb) {
+  fl_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8),
+           static_cast<uchar>(rgb));
+}
+
+}  // namespace
+
+ClientView::ClientView(int x, int y, int w, int h, Fl_Color background)
+    : Fl_Widget(x, y, w, h) {
+  color(background);
+  box(FL_FLAT_BOX);
+}
+
+void ClientView::SetOps(std::vector<DrawOp> ops) {
+  ops_ = std::move(ops);
+  redraw();
+}
+
+void ClientView::draw() {
+  fl_push_clip(x(), y(), w(), h());
+  fl_rectf(x(), y(), w(), h(), color());
+  for (const DrawOp& op : ops_) {
+    if (op.kind == DrawOp::Kind::kFillRect) {
+      UseColor(op.color);
+      fl_rectf(x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height);
+    } else {
+      DrawText(op);
+    }
+  }
+  fl_pop_clip();
+}
+
+// One line at the top of the rectangle, left-aligned or centred by its real width; an opaque
+// background covers exactly the text's extent. The text is neither wrapped nor clipped to
+// the rectangle (only to the client area).
+void ClientView::DrawText(const DrawOp& op) const {
+  UseSystemFont();
+  const int length = static_cast<int>(op.text.size());
+  const int width = static_cast<int>(fl_width(op.text.data(), length) + 0.5);
+  int left = x() + op.rect.x;
+  if (op.format & DT_CENTER) left += (op.rect.width - width) / 2;
+  const int top = y() + op.rect.y;
+  if (op.opaque) {
+    UseColor(op.background);
+    fl_rectf(left, top, width, fl_height());
+  }
+  UseColor(op.color);
+  fl_draw(op.text.data(), length, left, top + fl_height() - fl_descent());
+}
+
+}  // namespace platform::fltk

@@ -1,0 +1,128 @@
+#include "platform/drivers/fltk/controls.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include "platform/drivers/fltk/label_text.h"
+#include "platform/drivers/fltk/rgba_image.h"
+#include "platform/drivers/fltk/system_font.h"
+
+namespace platform::fltk {
+
+void ReportFocus(const ControlOwner& owner) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::kFocusControl;
+  event.window = owner.window;
+  event.control = owner.control;
+  owner.queue->Push(event);
+}
+
+PushButton::PushButton(const ControlSpec& spec, int x, int y, const ControlOwner& owner)
+    : Fl_Button(x, y, spec.rect.width, spec.rect.height),
+      owner_(owner),
+      isDefault_(spec.kind == ControlKind::kDefaultPushButton),
+      label_(LabelText(spec.text)) {
+  label(label_.c_str());
+  labelfont(TheSystemFont().face);
+  labelsize(TheSystemFont().size);
+  callback(&PushButton::Clicked, this);
+  when(FL_WHEN_RELEASE);
+}
+
+int PushButton::handle(int event) {
+  // Keys belong to the model: Enter and the space bar come to it as key input.
+  if (event == FL_KEYBOARD || event == FL_SHORTCUT) return 0;
+  if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) ReportFocus(owner_);
+  return Fl_Button::handle(event);
+}
+
+void PushButton::draw() {
+  Fl_Button::draw();
+  if (isDefault_) {
+    fl_color(FL_BLACK);
+    fl_rect(x(), y(), w(), h());
+  }
+}
+
+void PushButton::Clicked(Fl_Widget*, void* data) {
+  auto* button = static_cast<PushButton*>(data);
+  InputEvent event;
+  event.kind = InputEvent::Kind::kButtonClicked;
+  event.window = button->owner_.window;
+  event.control = button->owner_.control;
+  button->owner_.queue->Push(event);
+}
+
+StaticText::StaticText(const ControlSpec& spec, int x, int y)
+    : Fl_Box(x, y, spec.rect.width, spec.rect.height), label_(LabelText(spec.text)) {
+  box(FL_NO_BOX);
+  label(label_.c_str());
+  labelfont(TheSystemFont().face);
+  labelsize(TheSystemFont().size);
+  const Fl_Align horizontal =
+      spec.kind == ControlKind::kStaticCenter ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
+  align(FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_WRAP | horizontal);
+  set_flag(SHORTCUT_LABEL);  // "&x" underlines x, "&&" shows "&"
+}
+
+IconControl::IconControl(const ControlSpec& spec, int x, int y)
+    : Fl_Box(x, y, kIconSize, kIconSize), image_(MakeIconImage(spec.iconRgba)) {
+  box(FL_NO_BOX);
+  if (image_) image(image_.get());
+}
+
+ListBox::ListBox(const ControlSpec& spec, int x, int y, const ControlOwner& owner)
+    : Fl_Hold_Browser(x, y, spec.rect.width, spec.rect.height), owner_(owner) {
+  box(spec.border ? FL_DOWN_BOX : FL_FLAT_BOX);
+  color(FL_WHITE);
+  textfont(TheSystemFont().face);
+  textsize(TheSystemFont().size);
+  has_scrollbar(spec.verticalScroll ? Fl_Browser_::VERTICAL : 0);
+  format_char(0);  // items are plain text: no "@" formatting codes
+  column_char(0);
+  when(FL_WHEN_NEVER);  // events are reported by handle(), not by callbacks
+}
+
+void ListBox::Report(InputEvent::Kind kind, int index) {
+  InputEvent event;
+  event.kind = kind;
+  event.window = owner_.window;
+  event.control = owner_.control;
+  event.index = index;
+  owner_.queue->Push(event);
+}
+
+int ListBox::handle(int event) {
+  if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) {
+    ReportFocus(owner_);
+    void* item = find_item(Fl::event_y());
+    const bool second = Fl::event_clicks() > 0;
+    const int result = Fl_Hold_Browser::handle(event);
+    if (item != nullptr) {
+      const int index = lineno(item) - 1;
+      Report(second ? InputEvent::Kind::kListDoubleClick : InputEvent::Kind::kListSelect,
+             index);
+    }
+    return result;
+  }
+  const int before = value();
+  const int result = Fl_Hold_Browser::handle(event);
+  const int after = value();
+  if (after != before && after > 0) Report(InputEvent::Kind::kListSelect, after - 1);
+  return result;
+}
+
+void ListBox::SetItems(const std::vector<std::string>& items, int selected) {
+  clear();
+  for (const std::string& item : items) add(item.c_str());
+  const int count = static_cast<int>(items.size());
+  if (selected >= 0 && selected < count) {
+    select(selected + 1);
+    middleline(selected + 1);
+  } else {
+    deselect();
+  }
+  redraw();
+}
+
+}  // namespace platform::fltk

@@ -1,0 +1,256 @@
+// The FLTK driver: keeps the model's top-level windows and controls as FLTK widgets, and
+// turns what the user does into InputEvents for Wait.
+#include "platform/drivers/fltk/fltk_driver.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+#include <FL/x.H>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/drivers/fltk/controls.h"
+#include "platform/drivers/fltk/event_queue.h"
+#include "platform/drivers/fltk/help_viewer.h"
+#include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/top_level_window.h"
+#include "platform/drivers/fltk/window_hints.h"
+
+namespace platform {
+namespace {
+
+using fltk::EventQueue;
+using fltk::MessageBoxWindow;
+using fltk::TopLevelWindow;
+
+// Keys the model handles reach it before any FLTK widget sees them: FLTK would otherwise close
+// a window on Escape, move the focus on Tab and let a focused button take the space bar.
+int DispatchEvent(int event, Fl_Window* window) {
+  if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && Fl::grab() == nullptr) {
+    Fl_Window* target = Fl::modal() ? Fl::modal() : window;
+    const int key = Fl::event_key();
+    if (auto* box = dynamic_cast<MessageBoxWindow*>(target)) {
+      if (box->HandleKey(key)) return 1;
+    } else if (auto* top = dynamic_cast<TopLevelWindow*>(target)) {
+      if (top->HandleModelKey(key, Fl::event_state(FL_SHIFT) != 0)) return 1;
+    }
+  }
+  return Fl::handle_(event, window);
+}
+
+class FltkDriver final : public Driver {
+ public:
+  FltkDriver() {
+    Fl_Window::default_xclass("Zonalume");
+    Fl::visible_focus(1);
+    Fl::event_dispatch(&DispatchEvent);
+  }
+
+  ~FltkDriver() override {
+    Fl::event_dispatch(nullptr);
+    messageBoxes_.clear();
+    controls_.clear();
+    windows_.clear();
+    help_.reset();
+    Fl::flush();
+    open_ = false;
+  }
+
+  static bool open_;
+
+  TimePoint Now() override {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(Clock::now());
+  }
+
+  std::vector<InputEvent> Wait(TimePoint deadline) override {
+    for (;;) {
+      if (!queue_.Empty()) return queue_.Drain();
+      const auto now = Clock::now();
+      if (now >= deadline) return {};
+      // Fl::wait may return early (after any X event, or a little before the time): loop
+      // until there is input or the deadline has really passed.
+      const std::chrono::duration<double> remaining = deadline - now;
+      Fl::wait(remaining.count());
+    }
+  }
+
+  void CreateTopLevel(const TopLevelSpec& spec) override {
+    DestroyTopLevel(spec.id);
+    windows_[spec.id] = std::make_unique<TopLevelWindow>(spec, queue_);
+  }
+
+  void DestroyTopLevel(NativeId window) override {
+    for (auto it = controls_.begin(); it != controls_.end();) {
+      it = it->second.window == window ? controls_.erase(it) : std::next(it);
+    }
+    windows_.erase(window);
+    messageBoxes_.erase(window);
+  }
+
+  void ShowTopLevel(NativeId window, bool visible) override {
+    if (TopLevelWindow* top = Find(window)) {
+      if (visible) {
+        top->ShowWindow();
+      } else {
+        top->hide();
+      }
+    } else if (auto it = messageBoxes_.find(window); it != messageBoxes_.end() && !visible) {
+      it->second->hide();
+    }
+  }
+
+  void SetTitle(NativeId window, const std::string& title) override {
+    if (TopLevelWindow* top = Find(window)) top->SetTitle(title);
+  }
+
+  void SetGeometry(NativeId window, const Rect& frame, const Rect& /*client*/) override {
+    if (TopLevelWindow* top = Find(window)) top->SetModelFrame(frame);
+  }
+
+  void RaiseAndActivate(NativeId window) override {
+    if (TopLevelWindow* top = Find(window)) top->RaiseAndActivate();
+  }
+
+  void SetEnabled(NativeId id, bool enabled) override {
+    if (TopLevelWindow* top = Find(id)) {
+      top->SetEnabled(enabled);
+    } else if (auto it = controls_.find(id); it != controls_.end()) {
+      if (enabled) {
+        it->second.widget->activate();
+      } else {
+        it->second.widget->deactivate();
+      }
+    }
+  }
+
+  void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override {
+    TopLevelWindow* top = Find(window);
+    if (top != nullptr && top->Menu() != nullptr) top->Menu()->SetCheck(commandId, checked);
+  }
+
+  void CreateControl(NativeId window, const ControlSpec& spec) override {
+    TopLevelWindow* top = Find(window);
+    if (top == nullptr) return;
+    if (auto old = controls_.find(spec.id); old != controls_.end()) {
+      Fl_Widget* widget = old->second.widget;
+      if (widget->parent()) widget->parent()->remove(widget);
+      delete widget;
+      controls_.erase(old);
+    }
+    const fltk::ControlOwner owner{&queue_, window, spec.id};
+    const int x = top->ClientLeft() + spec.rect.x;
+    const int y = top->ClientTop() + spec.rect.y;
+    Fl_Widget* widget = nullptr;
+    switch (spec.kind) {
+      case ControlKind::kPushButton:
+      case ControlKind::kDefaultPushButton:
+        widget = new fltk::PushButton(spec, x, y, owner);
+        break;
+      case ControlKind::kStaticCenter:
+      case ControlKind::kStaticLeft:
+        widget = new fltk::StaticText(spec, x, y);
+        break;
+      case ControlKind::kIcon:
+        widget = new fltk::IconControl(spec, x, y);
+        break;
+      case ControlKind::kListBox:
+        widget = new fltk::ListBox(spec, x, y, owner);
+        break;
+    }
+    if (widget == nullptr) return;
+    top->add(widget);  // the window deletes its children
+    widget->redraw();
+    controls_[spec.id] = ControlEntry{window, widget};
+  }
+
+  void SetListItems(NativeId control, const std::vector<std::string>& items,
+                    int selected) override {
+    auto it = controls_.find(control);
+    if (it == controls_.end()) return;
+    if (auto* list = dynamic_cast<fltk::ListBox*>(it->second.widget)) {
+      list->SetItems(items, selected);
+    }
+  }
+
+  void SetFocus(NativeId window, NativeId control) override {
+    TopLevelWindow* top = Find(window);
+    if (top == nullptr) return;
+    auto it = controls_.find(control);
+    if (it != controls_.end() && it->second.window == window) {
+      Fl::focus(it->second.widget);
+    } else {
+      Fl::focus(top);
+    }
+  }
+
+  void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override {
+    TopLevelWindow* top = Find(window);
+    if (top == nullptr) return;
+    top->Client()->SetOps(ops);
+    // Controls lie over the client view: redraw them too, or the view paints over them.
+    if (top->children() > 2 || top->Menu() == nullptr) top->redraw();
+  }
+
+  void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+                      unsigned type) override {
+    messageBoxes_.erase(spec.id);
+    Fl_Window* owner = Find(spec.owner);
+    auto box = std::make_unique<MessageBoxWindow>(spec, text, type, owner, queue_);
+    box->show();
+    fltk::RequestActivation(*box);
+    messageBoxes_[spec.id] = std::move(box);
+  }
+
+  void Beep() override { fl_beep(FL_BEEP_DEFAULT); }
+
+  void ShowHelp(const HelpRequest& request) override {
+    if (!help_) help_ = std::make_unique<fltk::HelpViewer>();
+    help_->Show(request.path);
+  }
+
+  void CloseHelp(const std::string& /*requested*/) override {
+    if (help_) help_->Hide();
+  }
+
+ private:
+  struct ControlEntry {
+    NativeId window = 0;
+    Fl_Widget* widget = nullptr;  // owned by the window
+  };
+
+  TopLevelWindow* Find(NativeId window) {
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second.get();
+  }
+
+  EventQueue queue_;
+  std::map<NativeId, ControlEntry> controls_;
+  std::map<NativeId, std::unique_ptr<TopLevelWindow>> windows_;
+  std::map<NativeId, std::unique_ptr<MessageBoxWindow>> messageBoxes_;
+  std::unique_ptr<fltk::HelpViewer> help_;
+};
+
+bool FltkDriver::open_ = false;
+
+}  // namespace
+
+std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
+  auto fail = [error](const char* text) -> std::unique_ptr<Driver> {
+    if (error != nullptr) *error = text;
+    return nullptr;
+  };
+  if (FltkDriver::open_) return fail("zonalume: the display driver is already open");
+  if (fl_display == nullptr) {
+    // FLTK ends the process when it cannot open the display: try first ourselves.
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return fail("zonalume: cannot open the X display (is DISPLAY set?)");
+    fl_open_display(display);
+  }
+  fltk::TheSystemFont();
+  FltkDriver::open_ = true;
+  return std::make_unique<FltkDriver>();
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// A message box: a small modal window with an exclamation icon (for MB_ICONEXCLAMATION), the
+// text and an OK button, sized to its text and centred on its owner (or on the screen).
+//
+// OK, Enter, Escape and the window manager's Close dismiss it: it hides itself and reports
+// kMessageBoxDismissed once. The driver owns it until the model destroys it.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include <string>
+
+#include "platform/drivers/driver.h"
+#include "platform/drivers/fltk/event_queue.h"
+
+namespace platform::fltk {
+
+class MessageBoxWindow : public Fl_Double_Window {
+ public:
+  // `owner` is the owner's FLTK window, or null.
+  MessageBoxWindow(const TopLevelSpec& spec, const std::string& text, unsigned type,
+                   Fl_Window* owner, EventQueue& queue);
+
+  NativeId Id() const { return id_; }
+  bool Dismissed() const { return dismissed_; }
+  void Dismiss();
+  // Enter and Escape dismiss; every other key is swallowed. Returns true for keys it used.
+  bool HandleKey(int key);
+
+ private:
+  static void Closed(Fl_Widget* widget, void* data);
+
+  NativeId id_;
+  EventQueue& queue_;
+  bool dismissed_ = false;
+  std::string title_;
+  std::string text_;
+};
+
+}  // namespace platform::fltk

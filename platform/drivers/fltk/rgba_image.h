@@ -1,0 +1,17 @@
+// FLTK images made from the layer's 32 x 32 icons (0xRRGGBBAA pixels, rows top to bottom).
+#pragma once
+
+#include <FL/Fl_RGB_Image.H>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform::fltk {
+
+inline constexpr int kIconSize = 32;
+
+// An image that owns its pixel buffer; null unless `rgba` holds exactly 32 x 32 pixels.
+std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba);
+
+}  // namespace platform::fltk

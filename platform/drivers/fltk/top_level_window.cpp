@@ -1,0 +1,166 @@
+#include "platform/drivers/fltk/top_level_window.h"
+
+#include <FL/Fl.H>
+
+#include "platform/drivers/fltk/geometry.h"
+#include "platform/drivers/fltk/rgba_image.h"
+#include "platform/drivers/fltk/window_hints.h"
+#include "platform/model/system_metrics.h"
+
+namespace platform::fltk {
+namespace {
+
+Rect CurrentInner(const Fl_Window& window) {
+  return Rect{window.x(), window.y(), window.w(), window.h()};
+}
+
+bool IsInputEvent(int event) {
+  switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_MOUSEWHEEL:
+    case FL_KEYBOARD:
+    case FL_KEYUP:
+    case FL_SHORTCUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TopLevelWindow::TopLevelWindow(const TopLevelSpec& spec, EventQueue& queue)
+    : Fl_Double_Window(InnerFromFrame(spec.frame).width, InnerFromFrame(spec.frame).height),
+      id_(spec.id),
+      kind_(spec.kind),
+      queue_(queue),
+      resizable_(spec.resizable),
+      minimizable_(spec.minimizable),
+      positionKnown_(!spec.placeByWindowManager),
+      title_(spec.title) {
+  const Rect inner = InnerFromFrame(spec.frame);
+  if (!spec.placeByWindowManager) position(inner.x, inner.y);
+  label(title_.c_str());
+  xclass("Zonalume");
+  icon_ = MakeIconImage(spec.iconRgba);
+  if (icon_) icon(icon_.get());
+  callback(&TopLevelWindow::CloseClicked, this);
+
+  const int menuHeight = spec.menuBar.empty() ? 0 : metrics::kMenuHeight;
+  begin();
+  const bool isMain = spec.kind == TopLevelKind::kMain;
+  client_ = new ClientView(0, menuHeight, inner.width, inner.height - menuHeight,
+                           isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
+  if (menuHeight > 0) {
+    menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, spec.menuBar,
+                           [this](unsigned commandId) {
+                             InputEvent event;
+                             event.kind = InputEvent::Kind::kMenuCommand;
+                             event.window = id_;
+                             event.commandId = commandId;
+                             queue_.Push(event);
+                           });
+  }
+  end();
+  if (spec.resizable) {
+    resizable(client_);
+    size_range(1, 1 + menuHeight);
+  }
+  if (spec.kind == TopLevelKind::kDialog) set_modal();
+}
+
+int TopLevelWindow::ClientLeft() const { return client_->x(); }
+int TopLevelWindow::ClientTop() const { return client_->y(); }
+
+void TopLevelWindow::SetTitle(const std::string& title) {
+  title_ = title;
+  label(title_.c_str());
+}
+
+void TopLevelWindow::SetModelFrame(const Rect& frame) {
+  Rect inner = InnerFromFrame(frame);
+  if (!positionKnown_) {
+    inner.x = x();
+    inner.y = y();
+  }
+  applying_ = true;
+  resize(inner.x, inner.y, inner.width, inner.height);
+  applying_ = false;
+}
+
+void TopLevelWindow::ShowWindow() {
+  const bool wasShown = shown();
+  show();
+  if (!wasShown) SetWindowFunctions(*this, resizable_, minimizable_);
+}
+
+void TopLevelWindow::RaiseAndActivate() {
+  if (!shown()) return;
+  show();  // raises a shown window
+  RequestActivation(*this);
+}
+
+bool TopLevelWindow::HandleModelKey(int key, bool shift) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::kKey;
+  event.window = id_;
+  switch (key) {
+    case FL_Enter:
+    case FL_KP_Enter:
+      event.key = InputEvent::Key::kEnter;
+      break;
+    case FL_Escape:
+      event.key = InputEvent::Key::kEscape;
+      break;
+    case FL_Tab:
+      event.key = shift ? InputEvent::Key::kShiftTab : InputEvent::Key::kTab;
+      break;
+    default:
+      return false;
+  }
+  if (enabled_) queue_.Push(event);
+  return true;
+}
+
+void TopLevelWindow::resize(int x, int y, int w, int h) {
+  const Rect before = CurrentInner(*this);
+  Fl_Double_Window::resize(x, y, w, h);
+  if (applying_ || !shown()) return;
+  const Rect after = CurrentInner(*this);
+  const bool sized = after.width != before.width || after.height != before.height;
+  const bool moved = after.x != before.x || after.y != before.y;
+  if (!sized && !moved) return;
+  InputEvent event;
+  event.kind = sized ? InputEvent::Kind::kResized : InputEvent::Kind::kMoved;
+  event.window = id_;
+  event.frame = FrameFromInner(after);
+  queue_.Push(event);
+  positionKnown_ = true;
+}
+
+int TopLevelWindow::handle(int event) {
+  // A disabled window (the owner of an open dialog) takes no input.
+  if (!enabled_ && IsInputEvent(event)) return 1;
+  return Fl_Double_Window::handle(event);
+}
+
+void TopLevelWindow::CloseClicked(Fl_Widget*, void* data) {
+  auto* window = static_cast<TopLevelWindow*>(data);
+  // FLTK also calls a window's callback for an unused Escape; the model decides about both.
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
+    window->HandleModelKey(FL_Escape, false);
+    return;
+  }
+  window->Report(InputEvent::Kind::kCloseRequested);
+}
+
+void TopLevelWindow::Report(InputEvent::Kind kind) {
+  InputEvent event;
+  event.kind = kind;
+  event.window = id_;
+  queue_.Push(event);
+}
+
+}  // namespace platform::fltk

@@ -1,0 +1,67 @@
+// One top-level window of the model (main window or dialog): an FLTK double-buffered window
+// holding the menu bar, the client view and the dialog controls.
+//
+// It reports what the user does to the event queue: the window manager's Close, the keys the
+// model handles (Enter, Escape, Tab, Shift+Tab), and moves and resizes by the user in the
+// model's frame coordinates. It never closes, hides or moves itself.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
+
+#include <memory>
+#include <string>
+
+#include "platform/drivers/driver.h"
+#include "platform/drivers/fltk/client_view.h"
+#include "platform/drivers/fltk/event_queue.h"
+#include "platform/drivers/fltk/menu_bar.h"
+
+namespace platform::fltk {
+
+class TopLevelWindow : public Fl_Double_Window {
+ public:
+  TopLevelWindow(const TopLevelSpec& spec, EventQueue& queue);
+
+  NativeId Id() const { return id_; }
+  TopLevelKind Kind() const { return kind_; }
+  MenuBar* Menu() { return menuBar_; }
+  ClientView* Client() { return client_; }
+  // Where dialog controls are placed: the client area's top-left, in window pixels.
+  int ClientLeft() const;
+  int ClientTop() const;
+
+  void SetTitle(const std::string& title);
+  void SetModelFrame(const Rect& frame);
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Shows (or raises) the window with its window-manager hints.
+  void ShowWindow();
+  void RaiseAndActivate();
+
+  // A key of the model's: reports it and returns true. Other keys return false.
+  bool HandleModelKey(int key, bool shift);
+
+  void resize(int x, int y, int w, int h) override;
+  int handle(int event) override;
+
+ private:
+  static void CloseClicked(Fl_Widget* widget, void* data);
+  void Report(InputEvent::Kind kind);
+
+  NativeId id_;
+  TopLevelKind kind_;
+  EventQueue& queue_;
+  bool resizable_;
+  bool minimizable_;
+  bool enabled_ = true;
+  // False for a window placed by the window manager until its real position was reported:
+  // until then the model's x and y are guesses and only the size is applied.
+  bool positionKnown_;
+  bool applying_ = false;  // inside a resize the model asked for
+  std::string title_;
+  std::unique_ptr<Fl_RGB_Image> icon_;
+  MenuBar* menuBar_ = nullptr;
+  ClientView* client_ = nullptr;
+};
+
+}  // namespace platform::fltk

@@ -1,0 +1,46 @@
+#include "platform/drivers/fltk/window_hints.h"
+
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+namespace platform::fltk {
+namespace {
+
+// _MOTIF_WM_HINTS, as window managers read it: five longs.
+constexpr long kHintsFunctions = 1L << 0;
+constexpr long kFuncResize = 1L << 1;
+constexpr long kFuncMove = 1L << 2;
+constexpr long kFuncMinimize = 1L << 3;
+constexpr long kFuncClose = 1L << 5;
+
+}  // namespace
+
+void SetWindowFunctions(const Fl_Window& window, bool resizable, bool minimizable) {
+  const Window xid = fl_xid(&window);
+  if (!xid) return;
+  long functions = kFuncMove | kFuncClose;
+  if (resizable) functions |= kFuncResize;
+  if (minimizable) functions |= kFuncMinimize;
+  long hints[5] = {kHintsFunctions, functions, 0, 0, 0};
+  const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, xid, atom, atom, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+void RequestActivation(const Fl_Window& window) {
+  const Window xid = fl_xid(&window);
+  if (!xid) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = xid;
+  event.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 1;  // source: an application
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(fl_display);
+}
+
+}  // namespace platform::fltk
