@@ -1,0 +1,98 @@
+#include "tests/core/core_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "core/utc_clock.h"
+
+namespace fs = std::filesystem;
+
+TzGuard::TzGuard(std::optional<std::string> value) {
+  if (const char* old = std::getenv("TZ")) saved_ = old;
+  if (value) {
+    ::setenv("TZ", value->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+}
+
+TzGuard::~TzGuard() {
+  if (saved_) {
+    ::setenv("TZ", saved_->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+}
+
+FixedUtc::FixedUtc(std::chrono::sys_seconds instant) {
+  SetUtcSource([instant] { return instant; });
+}
+
+FixedUtc::~FixedUtc() { SetUtcSource(nullptr); }
+
+ScratchDirectory::ScratchDirectory() {
+  std::string pattern = (fs::temp_directory_path() / "zl-core-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  previous_ = fs::current_path().string();
+  fs::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+void ScratchDirectory::Write(const std::string& name, std::string_view content) const {
+  std::ofstream out(fs::path(path_) / name, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+namespace {
+std::string& Reports() {
+  static std::string reports;
+  return reports;
+}
+}  // namespace
+
+RecordedReports::RecordedReports() {
+  Reports().clear();
+  SetMissingFileReporter(&RecordedReports::Record);
+}
+
+RecordedReports::~RecordedReports() { SetMissingFileReporter(nullptr); }
+
+const std::string& RecordedReports::Text() { return Reports(); }
+
+void RecordedReports::Record(const char* message) {
+  Reports() += message;
+  Reports() += '\n';
+}
+
+std::chrono::sys_seconds Utc(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
+  using namespace std::chrono;
+  return sys_days{year{y} / month{m} / day{d}} + hours{hh} + minutes{mm} + seconds{ss};
+}
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(fs::path(ZL_CORE_FIXTURES) / name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing fixture " + name);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string CaseName(std::string_view text, std::size_t index) {
+  std::string name;
+  for (char c : text) {
+    if (name.size() >= 32) break;
+    bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    name += alnum ? c : '_';
+  }
+  return std::to_string(index) + "_" + name;
+}

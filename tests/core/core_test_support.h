@@ -1,0 +1,72 @@
+// Helpers for the core tests: guards that set and restore TZ, the UTC seam and the current
+// directory, and a place to write small files.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/clock_state.h"
+#include "core/missing_file.h"
+
+// Sets TZ (or removes it, for nullopt) for the life of the guard, then restores it.
+class TzGuard {
+ public:
+  explicit TzGuard(std::optional<std::string> value);
+  ~TzGuard();
+  TzGuard(const TzGuard&) = delete;
+  TzGuard& operator=(const TzGuard&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// Makes UtcNow() return a fixed instant for the life of the guard.
+class FixedUtc {
+ public:
+  explicit FixedUtc(std::chrono::sys_seconds instant);
+  ~FixedUtc();
+  FixedUtc(const FixedUtc&) = delete;
+  FixedUtc& operator=(const FixedUtc&) = delete;
+};
+
+// A fresh temporary directory made current for the life of the guard, removed afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  void Write(const std::string& name, std::string_view content) const;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Records what the core reports as missing for the life of the guard.
+class RecordedReports {
+ public:
+  RecordedReports();
+  ~RecordedReports();
+  RecordedReports(const RecordedReports&) = delete;
+  RecordedReports& operator=(const RecordedReports&) = delete;
+
+  static const std::string& Text();  // the reports so far, one a line
+
+ private:
+  static void Record(const char* message);
+};
+
+// A UTC instant from its calendar parts.
+std::chrono::sys_seconds Utc(int y, unsigned m, unsigned d, int hh, int mm, int ss = 0);
+
+// The contents of a fixture file of tests/core/fixtures.
+std::string Fixture(const std::string& name);
+
+// A readable name for a case of a parameterised test: the letters and digits of `text`, cut
+// short, and the case's index so that names stay unique.
+std::string CaseName(std::string_view text, std::size_t index);

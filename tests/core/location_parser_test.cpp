@@ -1,0 +1,174 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/location_parser.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+using Records = std::vector<std::pair<std::string, float>>;
+
+Records Loaded(const LocationTable& table) {
+  Records out;
+  for (int i = 0; i < table.count; ++i) {
+    out.emplace_back(table.records[i].name, table.records[i].offsetHours);
+  }
+  return out;
+}
+
+Records Parse(std::string_view text) {
+  static LocationTable table;  // large: keep it off the stack
+  ParseLocationText(text, table);
+  return Loaded(table);
+}
+
+struct ParseCase {
+  const char* label;
+  std::string text;
+  Records expected;
+};
+
+class LocationText : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(LocationText, GivesTheRecordsInFileOrder) {
+  EXPECT_EQ(Parse(GetParam().text), GetParam().expected);
+}
+
+// Feeding the same text in pieces of every small size gives the same table.
+TEST_P(LocationText, DoesNotDependOnHowTheTextIsChunked) {
+  static LocationTable table;
+  const std::string& text = GetParam().text;
+  for (std::size_t chunk = 1; chunk <= 7; ++chunk) {
+    LocationParser parser(table);
+    for (std::size_t at = 0; at < text.size(); at += chunk) {
+      if (!parser.Feed(text.data() + at, std::min(chunk, text.size() - at))) break;
+    }
+    parser.Finish();
+    EXPECT_EQ(Loaded(table), GetParam().expected) << "chunks of " << chunk;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocationText,
+    ::testing::Values(
+        ParseCase{"Simple", "Adelaide:9.5\n", {{"Adelaide", 9.5f}}},
+        ParseCase{"OneLineNoLineFeed", "Tokyo:9", {{"Tokyo", 9.0f}}},
+        ParseCase{"Empty", "", {}},
+        ParseCase{"OnlyLineFeeds", "\n\n\n", {}},
+        ParseCase{"EmptyLinesSkipped",
+                  "\n\nLondon:0\n\n\nTokyo:9\n\n",
+                  {{"London", 0.0f}, {"Tokyo", 9.0f}}},
+        ParseCase{"CrLfKeepsCrInEmptyLookingLines",
+                  "London:0\r\n\r\nTokyo:9\r\n\x1a",
+                  {{"London", 0.0f}, {"\r", 0.0f}, {"Tokyo", 9.0f}, {"\x1a", 0.0f}}},
+        ParseCase{"CrInNameWithoutColon", "Nowhere\r\n", {{"Nowhere\r", 0.0f}}},
+        ParseCase{"SpacesStayInTheName",
+                  "New York:-5\nSan Jose :-8\n",
+                  {{"New York", -5.0f}, {"San Jose ", -8.0f}}},
+        ParseCase{"RunsOfColons",
+                  "Tokyo::9\n::Lima:-5\nA:1:2:3\n",
+                  {{"Tokyo", 9.0f}, {"Lima", -5.0f}, {"A", 1.0f}}},
+        ParseCase{"NoOffsetText",
+                  "Nowhere\nNothing:\n:::\n",
+                  {{"Nowhere", 0.0f}, {"Nothing", 0.0f}, {"", 0.0f}}},
+        ParseCase{"OffsetTextForms",
+                  "A:5,5\nB:9.5\r\nC: -3.5\nD:x\nE:12.75\nF:-9.5\n",
+                  {{"A", 5.0f}, {"B", 9.5f}, {"C", -3.5f}, {"D", 0.0f}, {"E", 12.75f},
+                   {"F", -9.5f}}},
+        ParseCase{"DuplicatesKept", "Paris:1\nParis:1\n", {{"Paris", 1.0f}, {"Paris", 1.0f}}},
+        ParseCase{"NulEndsTheText",
+                  std::string("London:0\nTok\0yo:9\nParis:1\n", 25),
+                  {{"London", 0.0f}, {"Tok", 0.0f}}},
+        ParseCase{"NulRightAfterALineFeed",
+                  std::string("London:0\n\0Paris:1\n", 18),
+                  {{"London", 0.0f}}},
+        ParseCase{"EightBitNamesKept", "Z\xfcrich:1\n", {{"Z\xfcrich", 1.0f}}}),
+    [](const auto& i) { return std::string(i.param.label); });
+
+TEST(LocationTextFixtures, CrLfLoadsTheSameAsLf) {
+  Records lf = Parse(Fixture("lf.dat"));
+  ASSERT_EQ(lf.size(), 4u);
+  Records crlf = Parse(Fixture("crlf.dat"));
+  ASSERT_EQ(crlf.size(), 4u);
+  for (std::size_t i = 0; i < lf.size(); ++i) {
+    EXPECT_EQ(crlf[i].second, lf[i].second);
+    EXPECT_EQ(crlf[i].first, lf[i].first);
+  }
+  EXPECT_EQ(lf[1], (std::pair<std::string, float>{"New York", -5.0f}));
+  EXPECT_EQ(lf[3], (std::pair<std::string, float>{"St. John's", -3.5f}));
+}
+
+TEST(LocationTextFixtures, FileShapes) {
+  EXPECT_EQ(Parse(Fixture("nul_inside.dat")), (Records{{"London", 0.0f}, {"Tokyo", 9.0f}}));
+  EXPECT_EQ(Parse(Fixture("no_final_lf.dat")), (Records{{"London", 0.0f}, {"Tokyo", 9.0f}}));
+}
+
+std::string Lines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "Place " + std::to_string(i) + ":" + std::to_string(i % 24) + "\n";
+  return text;
+}
+
+TEST(LocationTextLimits, ExactlyOneHundredLinesLoadAll) {
+  Records r = Parse(Lines(100));
+  ASSERT_EQ(r.size(), 100u);
+  EXPECT_EQ(r.back(), (std::pair<std::string, float>{"Place 99", 99 % 24}));
+}
+
+TEST(LocationTextLimits, LinesAfterTheHundredthAreIgnored) {
+  Records r = Parse(Lines(250) + "\n\nLast:5\n");
+  ASSERT_EQ(r.size(), 100u);
+  EXPECT_EQ(r.back().first, "Place 99");
+}
+
+TEST(LocationTextLimits, LongNamesAreCutTo79) {
+  std::string name79(79, 'n');
+  EXPECT_EQ(Parse(name79 + ":5\n"), (Records{{name79, 5.0f}}));
+  EXPECT_EQ(Parse(name79 + "XYZ:5\nNext:1\n"), (Records{{name79, 5.0f}, {"Next", 1.0f}}));
+  EXPECT_EQ(Parse(std::string(100000, 'x') + ":7"), (Records{{std::string(79, 'x'), 7.0f}}));
+}
+
+TEST(LocationTextLimits, ACutNeverSplitsAUtf8Sequence) {
+  const std::string euro = "\xe2\x82\xac";  // three bytes
+  struct Case {
+    std::string name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // The sequence starts at byte 78: only two of its bytes fit, so it goes.
+      {std::string(77, 'a') + euro + "b", std::string(77, 'a')},
+      {std::string(78, 'a') + euro, std::string(78, 'a')},
+      // It ends exactly at byte 79 and stays.
+      {std::string(76, 'a') + euro + "b", std::string(76, 'a') + euro},
+      {std::string(76, 'a') + euro + euro, std::string(76, 'a') + euro},
+      // Two-byte and four-byte sequences across the cut.
+      {std::string(78, 'a') + "\xc3\xa9", std::string(78, 'a')},
+      {std::string(76, 'a') + "\xf0\x9f\x8c\x8d", std::string(76, 'a')},
+      {std::string(75, 'a') + "\xf0\x9f\x8c\x8d" + "z", std::string(75, 'a') + "\xf0\x9f\x8c\x8d"},
+      // 8-bit text that is not UTF-8 is cut at 79 as it stands.
+      {std::string(79, '\xa0') + "\xa0", std::string(79, '\xa0')},
+  };
+  for (const Case& c : cases) {
+    Records r = Parse(c.name + ":1\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].first, c.expected) << "name of " << c.name.size() << " bytes";
+  }
+}
+
+TEST(LocationTextLimits, ParserReportsWhenMoreTextCannotMatter) {
+  static LocationTable table;
+  LocationParser parser(table);
+  EXPECT_TRUE(parser.Feed("A:1\n", 4));
+  EXPECT_FALSE(parser.Feed("B:2\0C:3\n", 8));
+  parser.Finish();
+  EXPECT_EQ(Loaded(table), (Records{{"A", 1.0f}, {"B", 2.0f}}));
+
+  LocationParser full(table);
+  std::string hundred = Lines(100);
+  EXPECT_FALSE(full.Feed(hundred.data(), hundred.size()));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/clock_state.h"
+#include "core/local_zone.h"
+#include "core/location_table.h"
+#include "core/settings_reader.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+class StartUpFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { g_clockState = ClockState{}; }
+
+  ScratchDirectory dir_;
+  RecordedReports reports_;
+};
+
+TEST_F(StartUpFiles, LoadLocationsFillsTheTableAndTakesTheFirstOffset) {
+  dir_.Write("zonalume.dat", Fixture("crlf.dat"));
+  ASSERT_TRUE(LoadLocations());
+  EXPECT_EQ(g_locationTable.count, 4);
+  EXPECT_STREQ(g_locationTable.records[2].name, "Kathmandu");
+  EXPECT_EQ(g_locationTable.records[2].offsetHours, 5.75f);
+  EXPECT_EQ(g_clockState.currentOffset, 9.5f);
+  EXPECT_EQ(g_clockState.currentIndex, 0);
+  EXPECT_EQ(RecordedReports::Text(), "");
+}
+
+TEST_F(StartUpFiles, AnEmptyDataFileGivesNoLocationsAndOffsetZero) {
+  g_clockState.currentOffset = 3.0f;
+  dir_.Write("zonalume.dat", "\n\n");
+  ASSERT_TRUE(LoadLocations());
+  EXPECT_EQ(g_locationTable.count, 0);
+  EXPECT_EQ(g_clockState.currentOffset, 0.0f);
+}
+
+TEST_F(StartUpFiles, AMissingOrUnopenableDataFileIsReported) {
+  EXPECT_FALSE(LoadLocations());
+  std::filesystem::create_directory("zonalume.dat");
+  EXPECT_FALSE(LoadLocations());
+  EXPECT_EQ(RecordedReports::Text(),
+            "Can't find file ZONALUME.DAT\nCan't find file ZONALUME.DAT\n");
+}
+
+TEST_F(StartUpFiles, AnUnreadableDataFileIsReported) {
+  dir_.Write("zonalume.dat", "London:0\n");
+  std::filesystem::permissions("zonalume.dat", std::filesystem::perms::none);
+  if (::access("zonalume.dat", R_OK) == 0) GTEST_SKIP() << "permissions do not apply to root";
+  EXPECT_FALSE(LoadLocations());
+  EXPECT_EQ(RecordedReports::Text(), "Can't find file ZONALUME.DAT\n");
+}
+
+TEST_F(StartUpFiles, ATzInTheEnvironmentWinsAndNeedsNoSettingsFile) {
+  for (const char* value : {"JST-9", "", "garbage"}) {
+    TzGuard tz{std::string(value)};
+    EXPECT_TRUE(SetUpLocalZone());
+    EXPECT_STREQ(std::getenv("TZ"), value);
+  }
+  EXPECT_EQ(RecordedReports::Text(), "");
+}
+
+TEST_F(StartUpFiles, NoTzAndNoSettingsFileIsReported) {
+  TzGuard tz{std::nullopt};
+  EXPECT_FALSE(SetUpLocalZone());
+  std::filesystem::create_directory("zonalume.ini");
+  EXPECT_FALSE(SetUpLocalZone());
+  EXPECT_EQ(RecordedReports::Text(),
+            "Can't find file ZONALUME.INI\nCan't find file ZONALUME.INI\n");
+  EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
+
+TEST_F(StartUpFiles, TheSecondLineOfACrLfSettingsFileBecomesTz) {
+  TzGuard tz{std::nullopt};
+  dir_.Write("zonalume.ini", Fixture("crlf.ini"));
+  ASSERT_TRUE(SetUpLocalZone());
+  ASSERT_NE(std::getenv("TZ"), nullptr);
+  EXPECT_STREQ(std::getenv("TZ"), "GMT0BST\r");
+}
+
+// Only TZ ever enters the environment; children would inherit anything else.
+TEST_F(StartUpFiles, ASecondLineThatIsNoTzAssignmentSetsNothing) {
+  const char* const texts[] = {
+      "[Zonalume]\ntz=EST5EDT\n", "[Zonalume]\n TZ=EST5EDT\n", "[Zonalume]\nTZ\n",
+      "[Zonalume]\nLD_PRELOAD=/tmp/x.so\n", "[Zonalume]\n", "", "[Zonalume]\nTZX=EST5\n"};
+  for (const char* text : texts) {
+    TzGuard tz{std::nullopt};
+    ::unsetenv("tz");
+    ::unsetenv("LD_PRELOAD");
+    dir_.Write("zonalume.ini", text);
+    EXPECT_TRUE(SetUpLocalZone()) << text;
+    EXPECT_EQ(std::getenv("TZ"), nullptr) << text;
+    EXPECT_EQ(std::getenv("tz"), nullptr) << text;
+    EXPECT_EQ(std::getenv("LD_PRELOAD"), nullptr) << text;
+  }
+}
+
+struct SettingsCase {
+  std::string text;
+  std::optional<std::string> tz;
+};
+
+TEST(SettingsText, PicksTheSecondNonEmptyLine) {
+  const std::string rules = "EST5EDT,M3.2.0,M11.1.0";
+  const SettingsCase cases[] = {
+      {"[Zonalume]\nTZ=EST5EDT\n", "EST5EDT"},
+      {"\n\n[Zonalume]\n\n\nTZ=CET-1CEST\nTZ=JST-9\n", "CET-1CEST"},
+      {"[Zonalume]\nTZ=GMT0BST", "GMT0BST"},
+      {"[Zonalume]\r\n\r\nTZ=JST-9\r\n", std::nullopt},  // the CR line is the second
+      {"[Zonalume]\nTZ=\n", ""},
+      {"[Zonalume]\nTZ=" + rules + "\r\n", rules + "\r"},
+      {"[Zonalume]\nTZ=" + std::string(200, 'A'), std::string(124, 'A')},  // 127 kept
+      {std::string("[Zonalume]\0\nTZ=EST5EDT\n", 23), std::nullopt},  // NUL ends the text
+      {std::string("[Zonalume]\nTZ=EST\0" "5EDT\n", 23), "EST"},
+      {"TZ=EST5EDT\n", std::nullopt},  // the first line is never used
+  };
+  for (const SettingsCase& c : cases) {
+    EXPECT_EQ(TzValueFromSettings(c.text), c.tz) << '"' << c.text << '"';
+  }
+}
+
+TEST(SettingsText, AHugeFirstLineIsReadInBoundedMemory) {
+  SettingsReader reader;
+  const std::string chunk(65536, 'x');
+  for (int i = 0; i < 64; ++i) ASSERT_TRUE(reader.Feed(chunk.data(), chunk.size()));
+  const std::string tail = "\nTZ=JST-9\nmore";
+  EXPECT_FALSE(reader.Feed(tail.data(), tail.size()));
+  EXPECT_EQ(reader.TzValue(), "JST-9");
+}
+
+}  // namespace
