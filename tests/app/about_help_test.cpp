@@ -1,0 +1,106 @@
+// The About box (OK, Enter and Close close it, Escape does not), the help commands, and the
+// quit request for help when the window is destroyed.
+#include <unistd.h>
+#include <ostream>
+
+#include <functional>
+#include <string>
+
+#include "core/clock_state.h"
+#include "dialogs/dialog_ids.h"
+#include "shell/menu_ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace apptest {
+namespace {
+
+using Key = platform::InputEvent::Key;
+
+struct AboutCase {
+  const char* name;
+  std::function<void(HeadlessDriver&)> action;
+  bool closes;
+};
+void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+
+class AboutTest : public AppTest, public ::testing::WithParamInterface<AboutCase> {};
+
+TEST_P(AboutTest, ClosesOnlyOnOkEnterAndClose) {
+  WriteLocations({"London:0"});
+  const TimePoint start = JanuaryAt(12, 0, 0);
+  auto& d = StartDriver(start, 4500ms);
+  d.Pause(500ms);
+  d.ChooseMenu(IDM_ABOUT);
+  d.Pause(1s);
+  GetParam().action(d);  // at 1.5 s
+
+  EXPECT_EQ(Run(), 0);
+
+  ASSERT_EQ(driver().DialogsOpened().size(), 1u);
+  EXPECT_EQ(driver().DialogsOpened()[0].spec.title, "About Zonalume...");
+  EXPECT_EQ(SampleAt(start + 1200ms).openDialogs, 1);  // the tick at 1.005 s
+  EXPECT_EQ(SampleAt(start + 3s).openDialogs, GetParam().closes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AboutTest,
+    ::testing::Values(
+        AboutCase{"Ok", [](HeadlessDriver& d) { d.ClickControl(IDC_ABOUT_OK); }, true},
+        AboutCase{"Enter", [](HeadlessDriver& d) { d.PressKey(Key::kEnter); }, true},
+        AboutCase{"Close", [](HeadlessDriver& d) { d.CloseActiveWindow(); }, true},
+        AboutCase{"Escape", [](HeadlessDriver& d) { d.PressKey(Key::kEscape); }, false}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+class HelpTest : public AppTest {};
+
+TEST_F(HelpTest, IndexAndUsingHelpOpenTheirFilesAndDestructionQuitsWithTheHelpPath) {
+  WriteLocations({"London:0"});
+  WriteFile("ZONALUME.HLP", "<HTML><BODY>clock</BODY></HTML>");
+  WriteFile("WINHELP.HLP", "<HTML><BODY>help</BODY></HTML>");
+  auto& d = StartDriver(JanuaryAt(12, 0, 0), 3s);
+  d.Pause(500ms);
+  d.ChooseMenu(IDM_HELP_INDEX);
+  d.Pause(300ms);
+  d.ChooseMenu(IDM_HELP_USING);
+  d.Pause(300ms);
+  d.CloseActiveWindow();
+
+  EXPECT_EQ(Run(), 0);
+
+  const auto& shown = driver().HelpShown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].requested, "ZONALUME.HLP");
+  EXPECT_EQ(shown[0].path, dir_ + "/ZONALUME.HLP");
+  EXPECT_EQ(shown[1].requested, "WINHELP.HLP");
+  EXPECT_EQ(shown[1].path, dir_ + "/WINHELP.HLP");
+
+  // The quit request names the program directory's help file.
+  char exe[128] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+  std::string expected(exe);
+  expected = expected.substr(0, expected.rfind('/') + 1) + "zonalume.hlp";
+  ASSERT_EQ(driver().HelpClosed().size(), 1u);
+  EXPECT_EQ(driver().HelpClosed()[0], expected);
+  EXPECT_STREQ(g_clockState.helpPath, expected.c_str());
+  EXPECT_TRUE(MainWindow().destroyed);
+}
+
+TEST_F(HelpTest, UnknownCommandHasNoEffect) {
+  WriteLocations({"London:0"});
+  auto& d = StartDriver(JanuaryAt(12, 0, 0), 2s);
+  d.Pause(500ms);
+  d.ChooseMenu(3);
+  d.Pause(300ms);
+  d.ChooseMenu(2000);
+
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_TRUE(driver().HelpShown().empty());
+  EXPECT_TRUE(driver().DialogsOpened().empty());
+  EXPECT_TRUE(driver().MessageBoxes().empty());
+  EXPECT_EQ(g_clockState.showSeconds, 1);
+  EXPECT_EQ(g_clockState.chimeOn, 0);
+}
+
+}  // namespace
+}  // namespace apptest

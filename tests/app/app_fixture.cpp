@@ -1,0 +1,163 @@
+#include "tests/app/app_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/clock_state.h"
+#include "core/location_table.h"
+#include "core/missing_file.h"
+#include "core/utc_clock.h"
+#include "platform/startup.h"
+#include "resources/resources.h"
+#include "shell/win_main.h"
+
+namespace apptest {
+
+namespace {
+
+TimePoint At(std::chrono::year_month_day day, int h, int m, int s, int ms) {
+  return TimePoint{std::chrono::sys_days{day}.time_since_epoch() + std::chrono::hours{h} +
+                   std::chrono::minutes{m} + std::chrono::seconds{s} +
+                   std::chrono::milliseconds{ms}};
+}
+
+}  // namespace
+
+TimePoint JanuaryAt(int hour, int minute, int second, int millisecond) {
+  using namespace std::chrono;
+  return At(2026y / January / 15, hour, minute, second, millisecond);
+}
+
+TimePoint JulyAt(int hour, int minute, int second) {
+  using namespace std::chrono;
+  return At(2026y / July / 1, hour, minute, second, 0);
+}
+
+TzGuard::TzGuard(std::optional<std::string> value) {
+  if (const char* old = std::getenv("TZ")) saved_ = old;
+  if (value) {
+    ::setenv("TZ", value->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+}
+
+TzGuard::~TzGuard() {
+  if (saved_) {
+    ::setenv("TZ", saved_->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+}
+
+void AppTest::SetUp() {
+  g_clockState = ClockState{};
+  g_locationTable = {};
+  // A zone without daylight time unless a test says otherwise.
+  tz_.emplace(std::string("UTC0"));
+
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  oldCwd_ = cwd;
+  char pattern[] = "/tmp/zonalume-app-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  dir_ = pattern;
+  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+}
+
+void AppTest::TearDown() {
+  platform::UseDriver(nullptr);
+  SetUtcSource({});
+  SetMissingFileReporter(nullptr);
+  if (!oldCwd_.empty()) {
+    EXPECT_EQ(::chdir(oldCwd_.c_str()), 0);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+  tz_.reset();
+}
+
+HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds runFor) {
+  driver_.emplace(start);
+  driver_->SetRunLimit(start + runFor);
+  platform::UseDriver(&*driver_);
+  // The core asks for "now" once per paint, which makes it the place to sample what is open.
+  SetUtcSource([this] {
+    int open = 0;
+    for (const auto& [id, w] : driver_->Windows()) {
+      if (w.spec.kind == platform::TopLevelKind::kDialog && !w.destroyed) ++open;
+    }
+    Sample sample{driver_->Now(), open, {}};
+    if (const auto* main = driver_->Window(driver_->MainWindow())) {
+      sample.mainFrame = main->spec.frame;
+    }
+    probe_.push_back(sample);
+    return std::chrono::floor<std::chrono::seconds>(driver_->Now());
+  });
+  return *driver_;
+}
+
+int AppTest::Run(const std::string& commandLine) {
+  HINSTANCE instance = RegisterModule(ZonalumeResources());
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  return WinMain(instance, 0, line.data(), SW_SHOWNORMAL);
+}
+
+void AppTest::WriteFile(const std::string& name, const std::string& content) {
+  std::ofstream out(dir_ + "/" + name, std::ios::binary);
+  out << content;
+}
+
+void AppTest::WriteLocations(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  WriteFile("zonalume.dat", text);
+}
+
+void AppTest::WriteSettings(const std::string& tzLine) {
+  WriteFile("zonalume.ini", "[Zonalume]\n" + tzLine + "\n");
+}
+
+const HeadlessDriver::WindowRecord& AppTest::MainWindow() const {
+  const HeadlessDriver::WindowRecord* w = driver_->Window(driver_->MainWindow());
+  if (w == nullptr) {
+    ADD_FAILURE() << "no main window";
+    static const HeadlessDriver::WindowRecord kNone{};
+    return kNone;
+  }
+  return *w;
+}
+
+std::vector<std::string> AppTest::MainTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& p : driver_->Paints()) {
+    if (p.window != driver_->MainWindow()) continue;
+    for (const auto& op : p.ops) {
+      if (op.kind == platform::DrawOp::Kind::kText) texts.push_back(op.text);
+    }
+  }
+  return texts;
+}
+
+std::vector<TimePoint> AppTest::MainPaintTimes() const {
+  std::vector<TimePoint> times;
+  for (const auto& p : driver_->Paints()) {
+    if (p.window == driver_->MainWindow()) times.push_back(p.at);
+  }
+  return times;
+}
+
+AppTest::Sample AppTest::SampleAt(TimePoint t) const {
+  Sample found;
+  for (const Sample& s : probe_) {
+    if (s.at <= t) found = s;
+  }
+  if (found.openDialogs < 0) ADD_FAILURE() << "no paint before the time asked for";
+  return found;
+}
+
+}  // namespace apptest

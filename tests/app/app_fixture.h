@@ -1,0 +1,78 @@
+// A fixture that runs the whole program under the headless driver: its own temporary working
+// directory with small data files, a TZ guard, reset static state, the core's UTC seam reading
+// the driver's virtual clock, and a probe that samples the open dialogs and the main window's frame at every paint.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/headless/headless_driver.h"
+
+namespace apptest {
+
+using namespace std::chrono_literals;
+using platform::HeadlessDriver;
+using platform::TimePoint;
+
+// 2026-01-15 (no daylight time in January in any zone the tests use) at hh:mm:ss.ms UTC.
+TimePoint JanuaryAt(int hour, int minute, int second, int millisecond = 0);
+// 2026-07-01 at hh:mm:ss UTC.
+TimePoint JulyAt(int hour, int minute, int second);
+
+// Sets TZ (or removes it) for the life of the guard and restores the old value afterwards.
+class TzGuard {
+ public:
+  explicit TzGuard(std::optional<std::string> value);
+  ~TzGuard();
+  TzGuard(const TzGuard&) = delete;
+  TzGuard& operator=(const TzGuard&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the driver at `start` with the run limit `start` + `runFor`, registers the program's
+  // resources, and leaves the script to the test. Call once, before Run().
+  HeadlessDriver& StartDriver(TimePoint start, std::chrono::milliseconds runFor = 5s);
+  HeadlessDriver& driver() { return *driver_; }
+
+  // Runs WinMain with the command line and returns its exit status.
+  int Run(const std::string& commandLine = "");
+
+  // Writes a file into the working directory; WriteLocations joins lines with "\n".
+  void WriteFile(const std::string& name, const std::string& content);
+  void WriteLocations(const std::vector<std::string>& lines);
+  void WriteSettings(const std::string& tzLine);
+
+  // What happened, read from the driver's records after Run().
+  const HeadlessDriver::WindowRecord& MainWindow() const;
+  std::vector<std::string> MainTexts() const;          // clock text of every main paint
+  std::vector<TimePoint> MainPaintTimes() const;
+  // What the probe saw at the last paint at or before t: the dialogs open and the main
+  // window's outer frame.
+  struct Sample {
+    TimePoint at{};
+    int openDialogs = -1;
+    platform::Rect mainFrame;
+  };
+  Sample SampleAt(TimePoint t) const;
+
+  std::string dir_;
+
+ private:
+  std::string oldCwd_;
+  std::optional<TzGuard> tz_;
+  std::optional<HeadlessDriver> driver_;
+  std::vector<Sample> probe_;
+};
+
+}  // namespace apptest

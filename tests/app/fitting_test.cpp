@@ -1,0 +1,107 @@
+// Fitting the window to its title: the first paint, a longer name, Show Seconds after a user
+// resize, and an empty table.
+#include <cstring>
+#include <string>
+
+#include "dialogs/dialog_ids.h"
+#include "platform/model/system_metrics.h"
+#include "shell/menu_ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace apptest {
+namespace {
+
+namespace m = platform::metrics;
+
+// The fitted outer size for a title of `titleLength` characters.
+int FittedWidth(std::size_t titleLength) {
+  return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
+         static_cast<int>(titleLength) * m::kFontAveCharWidth;
+}
+int FittedHeight() {
+  return static_cast<int>(
+      static_cast<float>(2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight) +
+      1.5f * static_cast<float>(m::kFontHeight));
+}
+
+class FittingTest : public AppTest {};
+
+TEST_F(FittingTest, FirstPaintTitlesWithTheFirstLocationAndSizesByTheTitle) {
+  WriteLocations({"Kathmandu:5.75", "Adelaide:9.5"});
+  StartDriver(JanuaryAt(12, 0, 0), 1500ms);
+
+  EXPECT_EQ(Run(), 0);
+
+  const auto& w = MainWindow();
+  EXPECT_EQ(w.spec.title, "Zonalume - Kathmandu");
+  EXPECT_EQ(w.spec.frame.width, FittedWidth(std::strlen("Zonalume - Kathmandu")));
+  EXPECT_EQ(w.spec.frame.height, FittedHeight());
+  EXPECT_GE(w.raiseCount, 1) << "the fit raises and activates the window";
+}
+
+TEST_F(FittingTest, EmptyTableGivesTheEmptyNameTitleAndElevenCharacterWidth) {
+  WriteFile("zonalume.dat", "\n\n");
+  StartDriver(JanuaryAt(12, 0, 0), 1500ms);
+
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_EQ(MainWindow().spec.title, "Zonalume - ");
+  EXPECT_EQ(MainWindow().spec.frame.width, FittedWidth(11));
+  ASSERT_FALSE(MainTexts().empty());
+  EXPECT_EQ(MainTexts().front(), " 12:00:00 ") << "an empty table shows UTC";
+}
+
+TEST_F(FittingTest, LongerNameWidensTheWindowAndKeepsItsLeftAndTop) {
+  // Sorted: "Aden", "Marquesas Islands"; "Aden" is preselected, the file's first is shown.
+  WriteLocations({"Aden:3", "Marquesas Islands:-9.5"});
+  const TimePoint start = JanuaryAt(12, 0, 0);
+  auto& d = StartDriver(start, 3500ms);
+  d.Pause(1500ms);
+  d.ChooseMenu(IDM_LOCATION);
+  d.Pause(200ms);
+  d.DoubleClickListItem(IDC_LOC_LIST, 1);
+
+  EXPECT_EQ(Run(), 0);
+
+  const platform::Rect before = SampleAt(start + 1s).mainFrame;
+  const platform::Rect after = SampleAt(start + 3s).mainFrame;
+  EXPECT_EQ(before.width, FittedWidth(std::strlen("Zonalume - Aden")));
+  EXPECT_EQ(after.width, FittedWidth(std::strlen("Zonalume - Marquesas Islands")));
+  EXPECT_EQ(after.height, FittedHeight());
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(MainWindow().spec.title, "Zonalume - Marquesas Islands");
+  // Within a second of the choice the time shown is the new location's.
+  EXPECT_EQ(MainTexts().back(), " 02:30:03 ");
+}
+
+TEST_F(FittingTest, UncheckingSecondsRestoresTheFittedSizeAndCheckingDoesNot) {
+  WriteLocations({"London:0"});
+  const TimePoint start = JanuaryAt(12, 0, 0);
+  auto& d = StartDriver(start, 5800ms);
+  d.Pause(1500ms);
+  d.ResizeMainWindow(500, 150);  // at 1.5 s
+  d.Pause(1s);
+  d.ChooseMenu(IDM_SHOW_SECONDS);  // at 2.5 s: seconds off, size restored
+  d.Pause(1s);
+  d.ResizeMainWindow(400, 140);  // at 3.5 s
+  d.Pause(1s);
+  d.ChooseMenu(IDM_SHOW_SECONDS);  // at 4.5 s: seconds on, size kept
+
+  EXPECT_EQ(Run(), 0);
+
+  const int fitted = FittedWidth(std::strlen("Zonalume - London"));
+  EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 500);
+  EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, fitted);
+  EXPECT_EQ(SampleAt(start + 3s).mainFrame.height, FittedHeight());
+  EXPECT_EQ(MainWindow().spec.frame.width, 400);
+  EXPECT_EQ(MainWindow().spec.frame.height, 140);
+  EXPECT_EQ(MainTexts().back(), " 12:00:05 ");
+  // After a user resize the text is still centred at the top of the whole new client area.
+  const auto& last = driver().Paints().back();
+  ASSERT_EQ(last.ops.size(), 2u);
+  EXPECT_EQ(last.ops[1].rect.width, MainWindow().spec.client.width);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,153 @@
+// Start-up: the two data files, the timer, and the command-line letters.
+#include <cstdlib>
+#include <ostream>
+
+#include "core/clock_state.h"
+#include "platform/api/win_api.h"
+#include "platform/model/test_hooks.h"
+#include "shell/menu_ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace apptest {
+namespace {
+
+constexpr unsigned kExclamationOk = MB_OK | MB_ICONEXCLAMATION;
+
+class StartupTest : public AppTest {};
+
+TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
+  TzGuard noTz(std::nullopt);
+  WriteLocations({"Berlin:1", "Tokyo:9"});
+  WriteSettings("TZ=CET-1CEST");
+  StartDriver(JulyAt(12, 0, 0), 3s);
+
+  EXPECT_EQ(Run(), 0);
+
+  ASSERT_NE(std::getenv("TZ"), nullptr);
+  EXPECT_STREQ(std::getenv("TZ"), "CET-1CEST");
+  EXPECT_TRUE(driver().MessageBoxes().empty());
+  EXPECT_EQ(MainWindow().spec.title, "Zonalume - Berlin");
+  // July in a zone with daylight time: UTC + 1 for Berlin + the local daylight hour.
+  ASSERT_FALSE(MainTexts().empty());
+  EXPECT_EQ(MainTexts().front(), " 14:00:00 ");
+  EXPECT_TRUE(MainWindow().destroyed);
+}
+
+struct MissingFileCase {
+  const char* name;
+  bool writeData;
+  bool writeSettings;
+  bool tzSet;
+  int status;
+  const char* message;  // null: no message box
+};
+void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.name; }
+
+class MissingFileTest : public AppTest,
+                        public ::testing::WithParamInterface<MissingFileCase> {};
+
+TEST_P(MissingFileTest, ReportsOnlyTheFirstMissingFileAndNeverShowsTheWindow) {
+  const MissingFileCase& c = GetParam();
+  TzGuard tz(c.tzSet ? std::optional<std::string>("UTC0") : std::nullopt);
+  if (c.writeData) WriteLocations({"London:0"});
+  if (c.writeSettings) WriteSettings("TZ=UTC0");
+  StartDriver(JanuaryAt(12, 0, 0), 2s);
+
+  EXPECT_EQ(Run(), c.status);
+
+  const auto& boxes = driver().MessageBoxes();
+  if (c.message == nullptr) {
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(MainTexts().empty());
+  } else {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].caption, "Zonalume");
+    EXPECT_EQ(boxes[0].type, kExclamationOk);
+    EXPECT_EQ(boxes[0].owner, 0) << "the message has no owner window";
+    EXPECT_FALSE(MainWindow().visible);
+    EXPECT_TRUE(driver().Paints().empty()) << "the main window was never shown";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingFileTest,
+    ::testing::Values(
+        MissingFileCase{"DataMissing", false, true, false, 1, "Can't find file ZONALUME.DAT"},
+        MissingFileCase{"DataMissingWithTz", false, false, true, 1,
+                        "Can't find file ZONALUME.DAT"},
+        MissingFileCase{"BothMissing", false, false, false, 1, "Can't find file ZONALUME.DAT"},
+        MissingFileCase{"SettingsMissing", true, false, false, 1,
+                        "Can't find file ZONALUME.INI"},
+        MissingFileCase{"TzSetNoSettings", true, false, true, 0, nullptr}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(StartupTest, NoFreeTimerShowsItsMessageAndEndsWithStatusOne) {
+  WriteLocations({"London:0"});
+  StartDriver(JanuaryAt(12, 0, 0), 2s);
+  platform::SetTimerLimitForTesting(0);
+
+  EXPECT_EQ(Run(), 1);
+
+  const auto& boxes = driver().MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Too many clocks or timers!");
+  EXPECT_EQ(boxes[0].caption, "Zonalume");
+  EXPECT_EQ(boxes[0].type, kExclamationOk);
+  EXPECT_EQ(boxes[0].owner, driver().MainWindow()) << "owned by the clock window";
+  EXPECT_TRUE(driver().Paints().empty());
+}
+
+struct CommandLineCase {
+  const char* name;
+  const char* commandLine;
+  bool seconds;
+  bool chime;
+};
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineTest : public AppTest,
+                        public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineTest, LettersToggleLikeTheMenuItems) {
+  const CommandLineCase& c = GetParam();
+  WriteLocations({"London:0"});
+  StartDriver(JanuaryAt(9, 5, 7), 2s);
+
+  EXPECT_EQ(Run(c.commandLine), 0);
+
+  EXPECT_EQ(g_clockState.showSeconds, c.seconds ? 1 : 0);
+  EXPECT_EQ(g_clockState.chimeOn, c.chime ? 1 : 0);
+  EXPECT_EQ(MainWindow().menuChecks.at(IDM_SHOW_SECONDS), c.seconds);
+  EXPECT_EQ(MainWindow().menuChecks.at(IDM_CHIME), c.chime);
+  ASSERT_FALSE(MainTexts().empty());
+  EXPECT_EQ(MainTexts().front(), c.seconds ? " 09:05:07 " : " 09:05");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, CommandLineTest,
+    ::testing::Values(CommandLineCase{"Empty", "", true, false},
+                      CommandLineCase{"s", "s", false, false},
+                      CommandLineCase{"cs", "cs", false, true},
+                      CommandLineCase{"UpperCase", "S C", true, false},
+                      CommandLineCase{"Dash", "-s", false, false},
+                      CommandLineCase{"Slash", "/s", false, false},
+                      CommandLineCase{"ss", "ss", true, false},
+                      CommandLineCase{"cc", "c c", true, false}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(StartupTest, OnlyTheFirst127CharactersOfTheCommandLineCount) {
+  WriteLocations({"London:0"});
+  StartDriver(JanuaryAt(9, 5, 7), 2s);
+  // 126 fillers, an "s" at position 127 and a "c" at 128 that must be cut off.
+  std::string line(126, 'x');
+  line += "sc";
+
+  EXPECT_EQ(Run(line), 0);
+
+  EXPECT_EQ(g_clockState.showSeconds, 0);
+  EXPECT_EQ(g_clockState.chimeOn, 0);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,91 @@
+// The tick: the clock text once a second, with and without seconds, and the hourly chime.
+#include <ostream>
+
+#include "platform/api/win_api.h"
+#include "tests/app/app_fixture.h"
+
+namespace apptest {
+namespace {
+
+class TickTest : public AppTest {};
+
+TEST_F(TickTest, EachSecondShowsTheNextTimeWithSeconds) {
+  WriteLocations({"Bombay:5.5"});
+  StartDriver(JanuaryAt(12, 40, 58, 300), 2500ms);
+
+  EXPECT_EQ(Run(), 0);
+
+  // The first paint and the repaint after its fit, then one paint per second.
+  const std::vector<std::string> texts = MainTexts();
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts.front(), " 18:10:58 ");
+  std::vector<std::string> afterStart(texts.end() - 2, texts.end());
+  EXPECT_EQ(afterStart, (std::vector<std::string>{" 18:10:59 ", " 18:11:00 "}));
+}
+
+TEST_F(TickTest, WithoutSecondsTheTextIsHoursAndMinutes) {
+  WriteLocations({"St. John's:-3.5"});
+  StartDriver(JanuaryAt(12, 10, 0), 1500ms);
+
+  EXPECT_EQ(Run("s"), 0);
+
+  for (const std::string& text : MainTexts()) EXPECT_EQ(text, " 08:40");
+}
+
+TEST_F(TickTest, TextIsDrawnCentredAtTheTopOfTheWhiteClientArea) {
+  WriteLocations({"London:0"});
+  StartDriver(JanuaryAt(12, 0, 7), 1500ms);
+
+  EXPECT_EQ(Run(), 0);
+
+  const auto& paint = driver().Paints().back();
+  ASSERT_EQ(paint.ops.size(), 2u);
+  const platform::Rect client = MainWindow().spec.client;
+  EXPECT_EQ(paint.ops[0].kind, platform::DrawOp::Kind::kFillRect);
+  EXPECT_EQ(paint.ops[0].color, 0xFFFFFFu);
+  EXPECT_EQ(paint.ops[0].rect.width, client.width);
+  EXPECT_EQ(paint.ops[0].rect.height, client.height);
+  EXPECT_EQ(paint.ops[1].kind, platform::DrawOp::Kind::kText);
+  EXPECT_EQ(paint.ops[1].text, " 12:00:08 ");
+  EXPECT_EQ(paint.ops[1].format, DT_CENTER | DT_NOCLIP);
+  EXPECT_EQ(paint.ops[1].rect.y, 0);
+  EXPECT_EQ(paint.ops[1].rect.width, client.width);
+}
+
+struct ChimeCase {
+  const char* name;
+  const char* commandLine;
+  int startHour, startMinute;  // the run covers startHour:startMinute:57 to :03 past
+  std::size_t beeps;
+};
+void PrintTo(const ChimeCase& c, std::ostream* os) { *os << c.name; }
+
+class ChimeTest : public AppTest, public ::testing::WithParamInterface<ChimeCase> {};
+
+TEST_P(ChimeTest, BeepsOnceOnTheShownFullHourOnlyWhenOn) {
+  const ChimeCase& c = GetParam();
+  WriteLocations({"Bombay:5.5"});
+  const TimePoint start = JanuaryAt(c.startHour, c.startMinute, 57);
+  StartDriver(start, 6s);
+
+  EXPECT_EQ(Run(c.commandLine), 0);
+
+  ASSERT_EQ(driver().Beeps().size(), c.beeps);
+  for (TimePoint at : driver().Beeps()) {
+    // The shown full hour begins three seconds into the run.
+    EXPECT_GE(at, start + 3s);
+    EXPECT_LT(at, start + 4s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chime, ChimeTest,
+    ::testing::Values(ChimeCase{"OnAtTheLocationsFullHour", "c", 12, 29, 1},
+                      ChimeCase{"OnAtTheUtcFullHour", "c", 11, 59, 0},
+                      ChimeCase{"Off", "", 12, 29, 0},
+                      ChimeCase{"OnWithoutSeconds", "cs", 12, 29, 1},
+                      ChimeCase{"OnThenOff", "cc", 12, 29, 0}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+}  // namespace
+}  // namespace apptest
