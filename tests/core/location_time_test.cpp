@@ -76,10 +76,10 @@ TEST(LocationTimeArithmeticSweep, MatchesMinutesOfTheDayForAnyOffset) {
   for (float offset : offsets) {
     const double reduced = std::fmod(std::trunc(static_cast<double>(offset) * 60.0), 1440.0);
     for (int minuteOfDay = 0; minuteOfDay < 1440; minuteOfDay += 7) {
-      for (bool daylight : {false, true}) {
-        LocationTime t = LocationTimeAt(Utc(2024, 6, 1, 0, minuteOfDay, 30), offset, daylight);
+      for (bool withDaylight : {false, true}) {
+        LocationTime t = LocationTimeAt(Utc(2024, 6, 1, 0, minuteOfDay, 30), offset, withDaylight);
         const int expected =
-            ((minuteOfDay + static_cast<int>(reduced) + (daylight ? 60 : 0)) % 1440 + 1440) % 1440;
+            ((minuteOfDay + static_cast<int>(reduced) + (withDaylight ? 60 : 0)) % 1440 + 1440) % 1440;
         ASSERT_GE(t.hour, 0);
         ASSERT_LE(t.hour, 23);
         ASSERT_EQ(t.hour * 60 + t.minute, expected) << offset << " at minute " << minuteOfDay;
