@@ -1,0 +1,1 @@
+#include "tests/platform/platform_fixture.h"

@@ -1,0 +1,69 @@
+// A small program for the platform tests: a main window whose procedure logs every message
+// and paints a line of text, its own resource table (a menu, a dialog, an icon), and a fixture
+// that installs a headless driver for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "platform/api/win_api.h"
+#include "platform/drivers/headless/headless_driver.h"
+#include "platform/startup.h"
+
+namespace platform_test {
+
+using namespace std::chrono_literals;
+using platform::HeadlessDriver;
+using platform::TimePoint;
+
+// 2024-03-01 12:00:00.300 UTC: not on a second boundary, so alignment shows.
+inline constexpr TimePoint kStart{std::chrono::milliseconds{1709294400300}};
+
+// Menu ids of the test menu: a command on the bar, a pop-up with two check items (the first
+// checked), a pop-up with a command, a separator and another command.
+enum : UINT { kCmdBar = 1000, kCmdChecked = 2001, kCmdUnchecked = 2002, kCmdHelp = 1,
+              kCmdAbout = 6 };
+// Dialog "TEST": OK (default, tab stop), Cancel (tab stop), a sorted notifying list box (no
+// tab stop), centred text, an icon.
+enum : int { kIdList = 200, kIdOk = 201, kIdCancel = 202, kIdText = 301, kIdIcon = 307 };
+
+const ResourceTable* TestResources();
+
+struct Logged {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  TimePoint at;
+};
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  PlatformTest();
+  ~PlatformTest() override;
+
+  // Registers the logging class (once per test) and creates a main window with the class
+  // menu, 340 x 65, placed by the window manager.
+  HWND MakeWindow(UINT classStyle = CS_HREDRAW | CS_VREDRAW, int width = 340, int height = 65);
+  // Runs the message loop until WM_QUIT and returns its value.
+  int RunLoop();
+
+  std::vector<Logged> LogOf(UINT message) const;
+
+  HeadlessDriver driver{kStart};
+  HINSTANCE instance = 0;
+};
+
+// Called by the logging procedure before its default handling; return true to stop there
+// with *result. Reset for every test.
+using Hook = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT* result)>;
+void SetHook(Hook hook);
+const std::vector<Logged>& Log();
+
+// What one paint drew as text (empty when none).
+std::string PaintedText(const HeadlessDriver::PaintRecord& paint);
+
+}  // namespace platform_test

@@ -1,0 +1,169 @@
+// Timers: the 1000 ms timer follows the wall-clock second; other periods count from now;
+// the per-process limit; at most one WM_TIMER however late the program is.
+#include <chrono>
+
+#include "platform/model/test_hooks.h"
+#include "tests/platform/platform_fixture.h"
+
+namespace platform_test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+TimePoint Boundary(int secondsAfterStartMinute) {
+  // kStart is 12:00:00.300; whole seconds of that minute plus the 5 ms margin.
+  return TimePoint{seconds{1709294400 + secondsAfterStartMinute}} + milliseconds{5};
+}
+
+std::vector<TimePoint> TimesOf(const std::vector<Logged>& log) {
+  std::vector<TimePoint> out;
+  for (const Logged& l : log) out.push_back(l.at);
+  return out;
+}
+
+class TimerTest : public PlatformTest {};
+
+TEST_F(TimerTest, ClockTicksJustAfterEverySecondOfAVirtualMinute) {
+  HWND hwnd = MakeWindow();
+  ASSERT_NE(SetTimer(hwnd, 1, 1000, nullptr), 0u);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  UpdateWindow(hwnd);
+  driver.SetRunLimit(kStart + seconds{60});
+  EXPECT_EQ(RunLoop(), 3);
+
+  std::vector<TimePoint> expected;
+  for (int s = 1; s <= 60; ++s) expected.push_back(Boundary(s));
+  EXPECT_EQ(TimesOf(LogOf(WM_TIMER)), expected);
+
+  // Every second of the minute is painted exactly once, in order, after the first paint.
+  std::vector<std::string> shown;
+  for (const auto& p : driver.Paints()) shown.push_back(PaintedText(p));
+  ASSERT_EQ(shown.size(), 61u);
+  for (int s = 0; s <= 60; ++s) {
+    char want[4];
+    std::snprintf(want, sizeof want, "%02d", s % 60);
+    EXPECT_EQ(shown[static_cast<size_t>(s)], want) << "paint " << s;
+  }
+}
+
+// A driver whose clock jumps ahead once, as after a stalled process or a clock change.
+class JumpingDriver : public HeadlessDriver {
+ public:
+  using HeadlessDriver::HeadlessDriver;
+  TimePoint Now() override { return HeadlessDriver::Now() + jump; }
+  std::vector<platform::InputEvent> Wait(TimePoint deadline) override {
+    ++waits;
+    return HeadlessDriver::Wait(deadline == TimePoint::max() ? deadline : deadline - jump);
+  }
+  milliseconds jump{0};
+  int waits = 0;
+};
+
+TEST(TimerJumpTest, AfterAStallOneTickThenBackOnTheSecond) {
+  JumpingDriver driver(kStart);
+  platform::UseDriver(&driver);
+  std::vector<TimePoint> ticks;
+  struct Ctx { JumpingDriver* d; std::vector<TimePoint>* ticks; };
+  static Ctx ctx;
+  ctx = {&driver, &ticks};
+  ASSERT_NE(SetTimer(0, 0, 1000, [](HWND, UINT, UINT, DWORD) {
+              ctx.ticks->push_back(ctx.d->Now());
+              if (ctx.ticks->size() == 3) ctx.d->jump = milliseconds{4500};
+              if (ctx.ticks->size() == 6) PostQuitMessage(0);
+            }),
+            0u);
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  const std::vector<TimePoint> expected = {Boundary(1), Boundary(2), Boundary(3),
+                                           Boundary(3) + milliseconds{4500}, Boundary(8),
+                                           Boundary(9)};
+  EXPECT_EQ(ticks, expected);
+  // The process slept between ticks: one wait per tick, no polling.
+  EXPECT_LE(driver.waits, 6);
+  platform::UseDriver(nullptr);
+}
+
+// A driver that wakes up 3 ms before each new deadline once, as a toolkit timer may.
+class EarlyDriver : public HeadlessDriver {
+ public:
+  using HeadlessDriver::HeadlessDriver;
+  std::vector<platform::InputEvent> Wait(TimePoint deadline) override {
+    if (deadline != TimePoint::max() && deadline != last_) {
+      last_ = deadline;
+      return HeadlessDriver::Wait(deadline - milliseconds{3});
+    }
+    return HeadlessDriver::Wait(deadline);
+  }
+
+ private:
+  TimePoint last_;
+};
+
+TEST(TimerEarlyWakeupTest, NeverTicksBeforeTheSecond) {
+  EarlyDriver driver(kStart);
+  platform::UseDriver(&driver);
+  static std::vector<TimePoint> ticks;
+  static EarlyDriver* d;
+  ticks.clear();
+  d = &driver;
+  SetTimer(0, 0, 1000, [](HWND, UINT, UINT, DWORD) {
+    ticks.push_back(d->Now());
+    if (ticks.size() == 5) PostQuitMessage(0);
+  });
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  const std::vector<TimePoint> expected = {Boundary(1), Boundary(2), Boundary(3), Boundary(4),
+                                           Boundary(5)};
+  EXPECT_EQ(ticks, expected);
+  platform::UseDriver(nullptr);
+}
+
+TEST_F(TimerTest, OtherPeriodsCountFromNowUntilKilled) {
+  HWND hwnd = MakeWindow();
+  ASSERT_EQ(SetTimer(hwnd, 9, 250, nullptr), 9u);
+  SetHook([&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_TIMER && LogOf(WM_TIMER).size() == 3) {
+      EXPECT_TRUE(KillTimer(h, 9));
+      EXPECT_FALSE(KillTimer(h, 9));
+    }
+    return false;
+  });
+  driver.SetRunLimit(kStart + seconds{3});
+  RunLoop();
+  const auto timers = LogOf(WM_TIMER);
+  EXPECT_EQ(TimesOf(timers), (std::vector<TimePoint>{kStart + milliseconds{250},
+                                                     kStart + milliseconds{500},
+                                                     kStart + milliseconds{750}}));
+  for (const Logged& l : timers) EXPECT_EQ(l.wParam, 9);
+}
+
+TEST_F(TimerTest, LimitReachedGivesZeroAndAKilledTimerFreesItsPlace) {
+  HWND hwnd = MakeWindow();
+  for (UINT id = 1; id <= static_cast<UINT>(platform::kDefaultTimerLimit); ++id) {
+    ASSERT_EQ(SetTimer(hwnd, id, 1000, nullptr), id);
+  }
+  EXPECT_EQ(SetTimer(hwnd, 100, 1000, nullptr), 0u);
+  EXPECT_EQ(SetTimer(0, 0, 1000, nullptr), 0u);
+  // Setting an existing timer again replaces it and takes no new place.
+  EXPECT_EQ(SetTimer(hwnd, 1, 500, nullptr), 1u);
+  EXPECT_TRUE(KillTimer(hwnd, 2));
+  EXPECT_EQ(SetTimer(hwnd, 100, 1000, nullptr), 100u);
+}
+
+TEST_F(TimerTest, TestHookLowersTheLimit) {
+  HWND hwnd = MakeWindow();
+  platform::SetTimerLimitForTesting(0);
+  EXPECT_EQ(SetTimer(hwnd, 1, 1000, nullptr), 0u);
+}
+
+TEST_F(TimerTest, DestroyedWindowLeavesNoTimer) {
+  HWND hwnd = MakeWindow();
+  ASSERT_NE(SetTimer(hwnd, 1, 1000, nullptr), 0u);
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(KillTimer(hwnd, 1));
+  EXPECT_EQ(SetTimer(hwnd, 1, 1000, nullptr), 0u);  // not a window any more
+}
+
+}  // namespace
+}  // namespace platform_test
