@@ -1,0 +1,74 @@
+// The core's costs: reading a 100-line data file, and one tick's computation and text.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/clock_state.h"
+#include "core/clock_text.h"
+#include "core/location_parser.h"
+#include "core/location_table.h"
+#include "core/utc_clock.h"
+
+namespace {
+
+std::string HundredLines() {
+  std::string text;
+  for (int i = 0; i < 100; ++i) {
+    text += "Location number " + std::to_string(i) + ":" + std::to_string(i % 27 - 13) + ".75\r\n";
+  }
+  return text;
+}
+
+void BM_ParseHundredLines(benchmark::State& state) {
+  const std::string text = HundredLines();
+  static LocationTable table;
+  for (auto _ : state) {
+    ParseLocationText(text, table);
+    benchmark::DoNotOptimize(table.count);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseHundredLines);
+
+// The whole of LoadLocations(): open, read and parse zonalume.dat in a scratch directory.
+void BM_LoadHundredLineFile(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zl-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "zonalume.dat", std::ios::binary) << HundredLines();
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadLocations());
+  }
+  fs::current_path(previous);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_LoadHundredLineFile);
+
+// One paint's work in the core: compute, chime test, format. TZ is re-read each time.
+void Tick(benchmark::State& state, const char* tz) {
+  ::setenv("TZ", tz, 1);
+  std::chrono::sys_seconds instant = std::chrono::sys_days{std::chrono::year{2024} / 10 / 27} + std::chrono::hours{6};
+  SetUtcSource([&instant] { return instant += std::chrono::seconds{1}; });
+  g_clockState.currentOffset = 5.75f;
+  for (auto _ : state) {
+    LocationTime t = ComputeLocationTime();
+    benchmark::DoNotOptimize(IsChimeMoment(t.hour, t.minute, t.second));
+    ClockText text = FormatClockText(t.hour, t.minute, t.second);
+    benchmark::DoNotOptimize(text);
+  }
+  SetUtcSource(nullptr);
+}
+void BM_TickFixedCalendar(benchmark::State& state) { Tick(state, "EST5EDT"); }
+void BM_TickWithRules(benchmark::State& state) { Tick(state, "CET-1CEST,M3.5.0,M10.5.0/3"); }
+BENCHMARK(BM_TickFixedCalendar);
+BENCHMARK(BM_TickWithRules);
+
+}  // namespace
