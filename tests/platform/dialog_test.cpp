@@ -1,1 +1,238 @@
+// Modal dialogs and the dialog manager: geometry from dialog units, focus and tab stops,
+// Enter, Escape, Close, clicks, list notifications, the disabled owner, and the program's
+// other windows running on behind the dialog.
+#include <functional>
+
+#include "platform/model/system_metrics.h"
 #include "tests/platform/platform_fixture.h"
+
+namespace platform_test {
+namespace {
+
+namespace m = platform::metrics;
+using Key = platform::InputEvent::Key;
+
+struct DlgCall {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<DlgCall> g_calls;
+std::function<BOOL(HWND, UINT, WPARAM, LPARAM)> g_dlgHook;
+
+// OK ends with 1, Cancel with 2, the Close command with 9; IDCANCEL from Escape is ignored.
+BOOL TestDlgProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam) {
+  g_calls.push_back({message, wParam, lParam});
+  if (g_dlgHook) {
+    if (BOOL r = g_dlgHook(hdlg, message, wParam, lParam)) return r;
+  }
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_COMMAND:
+      if (wParam == kIdOk) EndDialog(hdlg, 1);
+      if (wParam == kIdCancel) EndDialog(hdlg, 2);
+      return wParam == kIdOk || wParam == kIdCancel;
+    case WM_CLOSE:
+      EndDialog(hdlg, 9);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+class DialogTest : public PlatformTest {
+ protected:
+  DialogTest() {
+    g_calls.clear();
+    g_dlgHook = nullptr;
+  }
+  ~DialogTest() override { g_dlgHook = nullptr; }
+
+  int Open(HWND owner) {
+    return DialogBox(instance, "TEST", owner, MakeProcInstance(TestDlgProc, instance));
+  }
+  std::vector<DlgCall> Commands() const {
+    std::vector<DlgCall> out;
+    for (const DlgCall& c : g_calls) {
+      if (c.message == WM_COMMAND) out.push_back(c);
+    }
+    return out;
+  }
+  const HeadlessDriver::WindowRecord& Dialog() const { return driver.DialogsOpened().at(0); }
+  platform::NativeId Control(int id) const {
+    for (const auto& c : Dialog().controls) {
+      if (c.controlId == id) return c.id;
+    }
+    return 0;
+  }
+};
+
+TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
+  HWND owner = MakeWindow();
+  ShowWindow(owner, SW_SHOW);
+  RECT ownerFrame{};
+  GetWindowRect(owner, &ownerFrame);
+  driver.ClickControl(kIdOk);
+  EXPECT_EQ(Open(owner), 1);
+
+  ASSERT_EQ(driver.DialogsOpened().size(), 1u);
+  const auto& d = Dialog();
+  EXPECT_EQ(d.spec.kind, platform::TopLevelKind::kDialog);
+  EXPECT_EQ(d.spec.owner, owner);
+  EXPECT_EQ(d.spec.title, "Test Dialog");
+  const int clientX = ownerFrame.left + m::kBorderWidth;
+  const int clientY = ownerFrame.top + m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight;
+  EXPECT_EQ(d.spec.frame.x, clientX + 9 * m::kDialogBaseX / 4);
+  EXPECT_EQ(d.spec.frame.y, clientY + 36 * m::kDialogBaseY / 8);
+  EXPECT_EQ(d.spec.client.width, 158 * m::kDialogBaseX / 4);
+  EXPECT_EQ(d.spec.client.height, 102 * m::kDialogBaseY / 8);
+  EXPECT_TRUE(d.spec.menuBar.empty());
+
+  ASSERT_EQ(d.controls.size(), 5u);
+  using K = platform::ControlKind;
+  const K kinds[] = {K::kDefaultPushButton, K::kPushButton, K::kListBox, K::kStaticCenter,
+                     K::kIcon};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(d.controls[i].kind, kinds[i]) << i;
+  EXPECT_EQ(d.controls[0].text, "OK");
+  EXPECT_EQ(d.controls[0].rect.x, 15 * m::kDialogBaseX / 4);
+  EXPECT_EQ(d.controls[0].rect.height, 12 * m::kDialogBaseY / 8);
+  EXPECT_TRUE(d.controls[2].border);
+  EXPECT_TRUE(d.controls[2].verticalScroll);
+  EXPECT_EQ(d.controls[4].iconRgba.size(), 32u * 32u);
+  EXPECT_EQ(d.controls[4].rect.width, 32);
+  EXPECT_EQ(d.focus, d.controls[0].id) << "focus on the first tab stop at open";
+  EXPECT_TRUE(driver.Window(d.spec.id)->destroyed);
+}
+
+TEST_F(DialogTest, EndDialogInInitDialogEndsBeforeShowing) {
+  g_dlgHook = [](HWND hdlg, UINT msg, WPARAM, LPARAM) -> BOOL {
+    if (msg == WM_INITDIALOG) EndDialog(hdlg, 5);
+    return FALSE;
+  };
+  EXPECT_EQ(Open(0), 5);
+  EXPECT_FALSE(driver.Window(Dialog().spec.id)->visible);
+  EXPECT_TRUE(driver.Window(Dialog().spec.id)->destroyed);
+}
+
+TEST_F(DialogTest, OwnerIsDisabledWhileOpenAndEnabledAfter) {
+  HWND owner = MakeWindow();
+  bool disabledInside = false;
+  g_dlgHook = [&](HWND, UINT msg, WPARAM, LPARAM) -> BOOL {
+    if (msg == WM_COMMAND) disabledInside = !driver.Window(owner)->enabled;
+    return FALSE;
+  };
+  driver.ClickControl(kIdCancel);
+  EXPECT_EQ(Open(owner), 2);
+  EXPECT_TRUE(disabledInside);
+  EXPECT_TRUE(driver.Window(owner)->enabled);
+}
+
+struct KeyCase {
+  const char* name;
+  std::vector<Key> keys;  // pressed in order, then the Close command
+  std::vector<WPARAM> commands;  // WM_COMMAND ids the procedure saw
+  int result;
+};
+
+class DialogKeyTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeyTest, KeysReachTheProcedureAsCommands) {
+  for (Key k : GetParam().keys) driver.PressKey(k);
+  driver.CloseActiveWindow();
+  EXPECT_EQ(Open(0), GetParam().result);
+  std::vector<WPARAM> ids;
+  for (const DlgCall& c : Commands()) ids.push_back(c.wParam);
+  EXPECT_EQ(ids, GetParam().commands);
+  for (const DlgCall& c : Commands()) EXPECT_EQ(HIWORD(c.lParam), BN_CLICKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeyTest,
+    ::testing::Values(KeyCase{"EnterPressesDefault", {Key::kEnter}, {kIdOk}, 1},
+                      KeyCase{"EscapeSendsStandardCancelOnly", {Key::kEscape}, {IDCANCEL}, 9},
+                      KeyCase{"CloseCommand", {}, {}, 9},
+                      KeyCase{"TabToCancelThenEnter", {Key::kTab, Key::kEnter}, {kIdCancel}, 2},
+                      KeyCase{"TabTwiceSkipsTheListBox",
+                              {Key::kTab, Key::kTab, Key::kEnter}, {kIdOk}, 1},
+                      KeyCase{"ShiftTabWrapsBack", {Key::kShiftTab, Key::kEnter}, {kIdCancel}, 2}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(DialogTest, ClickSendsTheButtonIdWithItsHandle) {
+  driver.ClickControl(kIdCancel);
+  EXPECT_EQ(Open(0), 2);
+  const auto cmds = Commands();
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].wParam, kIdCancel);
+  EXPECT_EQ(LOWORD(cmds[0].lParam), Control(kIdCancel));
+  EXPECT_EQ(HIWORD(cmds[0].lParam), BN_CLICKED);
+}
+
+TEST_F(DialogTest, ListClickFocusesAndNotifiesDoubleClickSendsDblClk) {
+  g_dlgHook = [](HWND hdlg, UINT msg, WPARAM, LPARAM) -> BOOL {
+    if (msg == WM_INITDIALOG) {
+      SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Rome"));
+      SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Oslo"));
+    }
+    return FALSE;
+  };
+  platform::NativeId focusAfterClick = 0;
+  driver.SelectListItem(kIdList, 1);
+  driver.DoubleClickListItem(kIdList, 0);
+  driver.CloseActiveWindow();
+  // Reads the driver's focus record at the double-click.
+  auto previous = g_dlgHook;
+  g_dlgHook = [&, previous](HWND h, UINT msg, WPARAM w, LPARAM l) -> BOOL {
+    if (msg == WM_COMMAND && HIWORD(l) == LBN_SELCHANGE && focusAfterClick == 0) {
+      focusAfterClick = driver.Window(h)->focus;
+    }
+    return previous(h, msg, w, l);
+  };
+  Open(0);
+  std::vector<std::pair<WPARAM, WORD>> got;
+  for (const DlgCall& c : Commands()) got.emplace_back(c.wParam, HIWORD(c.lParam));
+  const std::vector<std::pair<WPARAM, WORD>> want = {
+      {kIdList, LBN_SELCHANGE}, {kIdList, LBN_SELCHANGE}, {kIdList, LBN_DBLCLK}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(focusAfterClick, Control(kIdList));
+  EXPECT_EQ(driver.ListSelection(Control(kIdList)), 0);
+  EXPECT_EQ(driver.ListItems(Control(kIdList)), (std::vector<std::string>{"Oslo", "Rome"}));
+  EXPECT_EQ(driver.ListItemsAtOpen(0, kIdList), (std::vector<std::string>{"Oslo", "Rome"}));
+}
+
+TEST_F(DialogTest, MainWindowKeepsTickingAndPaintingBehindTheDialog) {
+  HWND hwnd = MakeWindow();
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+  SetTimer(hwnd, 1, 1000, nullptr);
+  int result = -2;
+  SetHook([&](HWND h, UINT msg, WPARAM w, LPARAM, LRESULT*) {
+    if (msg == WM_COMMAND && w == kCmdBar) result = Open(h);
+    return false;
+  });
+  driver.ChooseMenu(kCmdBar);
+  driver.Pause(5s);
+  driver.ChooseMenu(kCmdBar);  // the owner is disabled: nothing happens
+  driver.ClickControl(kIdOk);
+  driver.SetRunLimit(kStart + 6s);
+  RunLoop();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(LogOf(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(driver.DialogsOpened().size(), 1u);
+  // Ticks at 1..5 s happened with the dialog open (it closed at 5.3 s); each painted.
+  int paintsWhileOpen = 0;
+  for (const auto& p : driver.Paints()) {
+    if (p.window == hwnd && p.at > kStart && p.at < kStart + 5s) ++paintsWhileOpen;
+  }
+  EXPECT_EQ(paintsWhileOpen, 5);
+  EXPECT_EQ(LogOf(WM_TIMER).size(), 6u);
+}
+
+TEST_F(DialogTest, UnknownTemplateFails) {
+  EXPECT_EQ(DialogBox(instance, "NONE", 0, TestDlgProc), -1);
+  EXPECT_EQ(DialogBox(0, "TEST", 0, TestDlgProc), -1);
+  EXPECT_TRUE(driver.DialogsOpened().empty());
+}
+
+}  // namespace
+}  // namespace platform_test
