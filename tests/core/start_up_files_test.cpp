@@ -1,6 +1,9 @@
 // LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,8 +11,10 @@
 
 #include "core/clock_state.h"
 #include "core/local_zone.h"
+#include "core/location_parser.h"
 #include "core/location_table.h"
 #include "core/settings_reader.h"
+#include "core/tz_convention.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -132,6 +137,46 @@ TEST(SettingsText, AHugeFirstLineIsReadInBoundedMemory) {
   const std::string tail = "\nTZ=JST-9\nmore";
   EXPECT_FALSE(reader.Feed(tail.data(), tail.size()));
   EXPECT_EQ(reader.TzValue(), "JST-9");
+}
+
+}  // namespace
+
+namespace {
+
+std::string ShippedFile(const std::string& name) {
+  std::ifstream in(std::string(ZL_SHIPPED_DATA) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ShippedData, TheLocationsFileHasDistinctPlacesWithTheirOffsets) {
+  static LocationTable table;
+  ParseLocationText(ShippedFile("zonalume.dat"), table);
+  ASSERT_GE(table.count, 70);
+  std::map<std::string, float> offsets;
+  for (int i = 0; i < table.count; ++i) {
+    const LocationRecord& r = table.records[i];
+    EXPECT_TRUE(offsets.emplace(r.name, r.offsetHours).second) << "twice: " << r.name;
+    EXPECT_GE(r.offsetHours, -12.0f) << r.name;
+    EXPECT_LE(r.offsetHours, 14.0f) << r.name;
+    EXPECT_EQ(std::string(r.name).find_first_of("\r\t"), std::string::npos) << r.name;
+  }
+  const std::pair<const char*, float> expected[] = {
+      {"Adelaide", 9.5f},         {"Kathmandu", 5.75f},          {"New Delhi", 5.5f},
+      {"St. John's", -3.5f},      {"Chatham Islands", 12.75f},   {"Marquesas Islands", -9.5f},
+      {"New York", -5.0f},        {"London", 0.0f},              {"Tokyo", 9.0f}};
+  for (const auto& [name, offset] : expected) {
+    ASSERT_EQ(offsets.count(name), 1u) << name;
+    EXPECT_EQ(offsets[name], offset) << name;
+  }
+}
+
+TEST(ShippedData, TheSettingsFileSetsAZoneWithRules) {
+  auto tz = TzValueFromSettings(ShippedFile("zonalume.ini"));
+  ASSERT_TRUE(tz.has_value());
+  LocalZone zone = ZoneFromTz(*tz);
+  EXPECT_EQ(zone.hoursWest, 5);
+  EXPECT_TRUE(zone.hasDaylight);
+  EXPECT_TRUE(zone.rules.has_value());
 }
 
 }  // namespace
