@@ -1,1 +1,124 @@
+// WinHelp: the bare name searched without regard to case, the current directory first; a
+// missing file gives a message box; HELP_QUIT closes the viewer.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/model/help_search.h"
 #include "tests/platform/platform_fixture.h"
+
+namespace platform_test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::model::FindHelpFile;
+
+// A fresh directory tree under the system's temporary directory, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/zl-help-XXXXXX";
+    root_ = mkdtemp(pattern);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  std::string Make(const std::string& dir, const std::string& file = "") const {
+    fs::create_directories(root_ / dir);
+    if (!file.empty()) std::ofstream(root_ / dir / file) << "<html></html>";
+    return (root_ / dir).string();
+  }
+
+ private:
+  fs::path root_;
+};
+
+// Changes the current directory for the life of the guard.
+class CurrentDir {
+ public:
+  explicit CurrentDir(const std::string& dir) : saved_(fs::current_path()) {
+    fs::current_path(dir);
+  }
+  ~CurrentDir() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+TEST(HelpSearchTest, BareNameIgnoresCaseAndTakesTheFirstDirectoryThatHasIt) {
+  TempDir tmp;
+  const std::string first = tmp.Make("first", "zonalume.hlp");
+  const std::string second = tmp.Make("second", "ZONALUME.HLP");
+  const std::string empty = tmp.Make("empty");
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {first, second}), first + "/zonalume.hlp");
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {empty, second}), second + "/ZONALUME.HLP");
+  EXPECT_EQ(FindHelpFile("Zonalume.Hlp", {empty, first}), first + "/zonalume.hlp");
+  EXPECT_EQ(FindHelpFile("WINHELP.HLP", {first, second}), std::nullopt);
+  EXPECT_EQ(FindHelpFile("", {first}), std::nullopt);
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {first + "/no-such-dir", first}),
+            first + "/zonalume.hlp");
+}
+
+TEST(HelpSearchTest, ExactNameWinsAndDirectoriesDoNotCount) {
+  TempDir tmp;
+  const std::string both = tmp.Make("both", "help.hlp");
+  tmp.Make("both", "HELP.HLP");
+  EXPECT_EQ(FindHelpFile("HELP.HLP", {both}), both + "/HELP.HLP");
+  tmp.Make("dironly/help.hlp");
+  EXPECT_EQ(FindHelpFile("help.hlp", {tmp.Make("dironly")}), std::nullopt);
+}
+
+TEST(HelpSearchTest, NameWithSlashIsUsedAsGiven) {
+  TempDir tmp;
+  const std::string dir = tmp.Make("d", "Guide.hlp");
+  EXPECT_EQ(FindHelpFile(dir + "/Guide.hlp", {}), dir + "/Guide.hlp");
+  EXPECT_EQ(FindHelpFile(dir + "/guide.hlp", {dir}), std::nullopt);
+}
+
+TEST(HelpSearchTest, CurrentDirectoryComesFirst) {
+  const auto dirs = platform::model::HelpDirectories();
+  ASSERT_EQ(dirs.size(), 3u);
+  EXPECT_EQ(dirs[0], ".");
+  EXPECT_EQ(dirs[1], fs::read_symlink("/proc/self/exe").parent_path().string());
+}
+
+class WinHelpTest : public PlatformTest {};
+
+TEST_F(WinHelpTest, IndexShowsTheFileFoundInTheCurrentDirectory) {
+  TempDir tmp;
+  const std::string cwd = tmp.Make("cwd", "zonalume.hlp");
+  CurrentDir in(cwd);
+  HWND hwnd = MakeWindow();
+  EXPECT_TRUE(WinHelp(hwnd, "ZONALUME.HLP", HELP_INDEX, 0));
+  ASSERT_EQ(driver.HelpShown().size(), 1u);
+  EXPECT_EQ(driver.HelpShown()[0].requested, "ZONALUME.HLP");
+  EXPECT_EQ(driver.HelpShown()[0].path, cwd + "/zonalume.hlp");
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+TEST_F(WinHelpTest, MissingFileGivesAMessageBoxNotACrash) {
+  TempDir tmp;
+  CurrentDir in(tmp.Make("empty"));
+  HWND hwnd = MakeWindow();
+  EXPECT_FALSE(WinHelp(hwnd, "NOSUCH.HLP", HELP_INDEX, 0));
+  EXPECT_FALSE(WinHelp(hwnd, nullptr, HELP_INDEX, 0));
+  EXPECT_TRUE(driver.HelpShown().empty());
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  const auto& box = driver.MessageBoxes()[0];
+  EXPECT_EQ(box.text, "Cannot find the help file NOSUCH.HLP.");
+  EXPECT_EQ(box.caption, "Help");
+  EXPECT_EQ(box.type, MB_OK | MB_ICONEXCLAMATION);
+  EXPECT_EQ(box.owner, hwnd);
+}
+
+TEST_F(WinHelpTest, QuitClosesTheViewerOtherCommandsFail) {
+  EXPECT_TRUE(WinHelp(0, "/opt/x/zonalume.hlp", HELP_QUIT, 0));
+  EXPECT_EQ(driver.HelpClosed(), (std::vector<std::string>{"/opt/x/zonalume.hlp"}));
+  EXPECT_FALSE(WinHelp(0, "zonalume.hlp", 0x0101, 0));
+  EXPECT_TRUE(driver.HelpShown().empty());
+}
+
+}  // namespace
+}  // namespace platform_test
