@@ -1,9 +1,15 @@
 #include "core/location_table.h"
 
+#include <limits>
+
 #include "core/clock_state.h"
 #include "core/file_chunks.h"
 #include "core/location_parser.h"
 #include "core/missing_file.h"
+
+static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
+              "offsets are 32-bit IEEE floats");
+static_assert(sizeof(LocationRecord::name) == 80 && kMaxLocations == 100);
 
 LocationTable g_locationTable;
 

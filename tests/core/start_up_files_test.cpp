@@ -54,6 +54,15 @@ TEST_F(StartUpFiles, AMissingOrUnopenableDataFileIsReported) {
             "Can't find file ZONALUME.DAT\nCan't find file ZONALUME.DAT\n");
 }
 
+// A read that fails after a good open ends the text: nothing is loaded, nothing reported.
+TEST_F(StartUpFiles, AReadErrorAfterAGoodOpenLoadsWhatWasRead) {
+  std::filesystem::create_symlink("/proc/self/mem", "zonalume.dat");
+  g_locationTable.count = 7;
+  EXPECT_TRUE(LoadLocations());
+  EXPECT_EQ(g_locationTable.count, 0);
+  EXPECT_EQ(RecordedReports::Text(), "");
+}
+
 TEST_F(StartUpFiles, AnUnreadableDataFileIsReported) {
   dir_.Write("zonalume.dat", "London:0\n");
   std::filesystem::permissions("zonalume.dat", std::filesystem::perms::none);

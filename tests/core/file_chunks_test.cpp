@@ -1,0 +1,61 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/file_chunks.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+TEST(FileChunks, HandsOverTheWholeFileInBoundedChunks) {
+  ScratchDirectory dir;
+  std::string content;
+  for (int i = 0; i < 300000; ++i) content += static_cast<char>('a' + i % 26);
+  dir.Write("big.txt", content);
+  std::string got;
+  std::size_t largest = 0;
+  ASSERT_TRUE(ReadFileInChunks("big.txt", [&](const char* data, std::size_t size) {
+    got.append(data, size);
+    largest = std::max(largest, size);
+    return true;
+  }));
+  EXPECT_EQ(got, content);
+  EXPECT_LE(largest, 64u * 1024u);
+}
+
+TEST(FileChunks, StopsReadingWhenTheSinkNeedsNoMore) {
+  ScratchDirectory dir;
+  dir.Write("big.txt", std::string(1 << 20, 'x'));
+  int calls = 0;
+  ASSERT_TRUE(ReadFileInChunks("big.txt", [&](const char*, std::size_t) {
+    ++calls;
+    return false;
+  }));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(FileChunks, MissingFilesAndDirectoriesDoNotOpen) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory("folder");
+  auto never = [](const char*, std::size_t) {
+    ADD_FAILURE() << "nothing should be read";
+    return true;
+  };
+  EXPECT_FALSE(ReadFileInChunks("absent.txt", never));
+  EXPECT_FALSE(ReadFileInChunks("folder", never));
+  EXPECT_FALSE(ReadFileInChunks("", never));
+}
+
+// Reading this process's memory file from offset 0 fails after a good open: the failed read
+// ends the text, and the open still counts as a success.
+TEST(FileChunks, AReadErrorAfterAGoodOpenEndsTheText) {
+  std::size_t read = 0;
+  EXPECT_TRUE(ReadFileInChunks("/proc/self/mem", [&](const char*, std::size_t size) {
+    read += size;
+    return true;
+  }));
+  EXPECT_EQ(read, 0u);
+}
+
+}  // namespace
