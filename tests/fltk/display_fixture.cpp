@@ -1,0 +1,241 @@
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include "platform/drivers/fltk/fltk_driver.h"
+#include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/top_level_window.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+std::string ReadStringProperty(Window xid, const char* name, Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(fl_display, name, False);
+  if (XGetWindowProperty(fl_display, xid, property, 0, 4096, False, type, &actualType, &format,
+                         &count, &rest, &data) != Success ||
+      data == nullptr) {
+    return {};
+  }
+  std::string value(reinterpret_cast<char*>(data), count);
+  XFree(data);
+  return value;
+}
+
+// X event times, increasing; `gap` ms after the last one (FLTK counts a second click within a
+// second as a double click).
+Time NextEventTime(Time gap = 50) {
+  static Time time = 1000;
+  time += gap;
+  return time;
+}
+
+}  // namespace
+
+void DisplayTest::SetUp() {
+  std::string error;
+  driver_ = OpenFltkDriver(&error);
+  // make test always provides a display: no display here is a broken set-up, not a skip.
+  ASSERT_NE(driver_, nullptr) << error;
+}
+
+void DisplayTest::TearDown() {
+  driver_.reset();
+  Fl::wait(0.01);
+}
+
+bool DisplayTest::PumpUntil(const std::function<bool()>& done, milliseconds timeout) {
+  const auto end = driver_->Now() + timeout;
+  while (!done()) {
+    const auto now = driver_->Now();
+    if (now >= end) return false;
+    auto batch = driver_->Wait(std::min(end, now + milliseconds(20)));
+    events_.insert(events_.end(), batch.begin(), batch.end());
+  }
+  return true;
+}
+
+void DisplayTest::Pump(milliseconds duration) {
+  PumpUntil([] { return false; }, duration);
+}
+
+bool DisplayTest::TakeEvent(InputEvent::Kind kind, InputEvent* out, milliseconds timeout) {
+  auto find = [&] {
+    for (auto it = events_.begin(); it != events_.end(); ++it) {
+      if (it->kind == kind) return it;
+    }
+    return events_.end();
+  };
+  if (!PumpUntil([&] { return find() != events_.end(); }, timeout)) return false;
+  auto it = find();
+  if (out != nullptr) *out = *it;
+  events_.erase(it);
+  return true;
+}
+
+Fl_Window* DisplayTest::WindowFor(NativeId id) {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (auto* top = dynamic_cast<TopLevelWindow*>(w); top && top->Id() == id) return w;
+    if (auto* box = dynamic_cast<MessageBoxWindow*>(w); box && box->Id() == id) return w;
+  }
+  return nullptr;
+}
+
+Fl_Window* DisplayTest::ShowAndMap(NativeId id) {
+  driver_->ShowTopLevel(id, true);
+  auto viewable = [id] {
+    Fl_Window* w = WindowFor(id);
+    XWindowAttributes attributes{};
+    return w != nullptr && fl_xid(w) != 0 &&
+           XGetWindowAttributes(fl_display, fl_xid(w), &attributes) &&
+           attributes.map_state == IsViewable;
+  };
+  if (!PumpUntil(viewable)) return nullptr;
+  Pump(milliseconds(150));  // let the window manager finish placing and decorating it
+  return WindowFor(id);
+}
+
+TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame) {
+  TopLevelSpec spec;
+  spec.id = id;
+  spec.kind = TopLevelKind::kMain;
+  spec.title = title;
+  spec.frame = frame;
+  spec.resizable = true;
+  spec.minimizable = true;
+  return spec;
+}
+
+std::string WindowName(const Fl_Window* window) {
+  const Window xid = fl_xid(window);
+  std::string name =
+      ReadStringProperty(xid, "_NET_WM_NAME", XInternAtom(fl_display, "UTF8_STRING", False));
+  if (name.empty()) name = ReadStringProperty(xid, "WM_NAME", AnyPropertyType);
+  return name;
+}
+
+std::string WindowClass(const Fl_Window* window) {
+  XClassHint hint{};
+  if (!XGetClassHint(fl_display, fl_xid(window), &hint)) return {};
+  std::string value = hint.res_class ? hint.res_class : "";
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return value;
+}
+
+bool HasIconProperty(const Fl_Window* window) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(fl_display, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(fl_display, fl_xid(window), property, 0, 1 << 16, False, XA_CARDINAL,
+                         &actualType, &format, &count, &rest, &data) != Success ||
+      data == nullptr) {
+    return false;
+  }
+  const auto* values = reinterpret_cast<const long*>(data);
+  const bool ok = count >= 2 + 32 * 32 && values[0] == 32 && values[1] == 32;
+  XFree(data);
+  return ok;
+}
+
+Rect RootGeometry(const Fl_Window* window) {
+  const Window xid = fl_xid(window);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(fl_display, xid, &attributes);
+  int rootX = 0;
+  int rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(fl_display, xid, RootWindow(fl_display, fl_screen), 0, 0, &rootX,
+                        &rootY, &child);
+  return Rect{rootX, rootY, attributes.width, attributes.height};
+}
+
+std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height) {
+  XSync(fl_display, False);
+  const Rect r = RootGeometry(window);
+  XImage* image = XGetImage(fl_display, fl_xid(window), 0, 0, r.width, r.height, AllPlanes,
+                            ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(r.width) * r.height);
+  for (int y = 0; y < r.height; ++y) {
+    for (int x = 0; x < r.width; ++x) {
+      pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    }
+  }
+  XDestroyImage(image);
+  *width = r.width;
+  *height = r.height;
+  return pixels;
+}
+
+void SendKey(const Fl_Window* window, unsigned long keysym, bool shift) {
+  XEvent event{};
+  event.xkey.type = KeyPress;
+  event.xkey.display = fl_display;
+  event.xkey.window = fl_xid(window);
+  event.xkey.root = RootWindow(fl_display, fl_screen);
+  event.xkey.time = NextEventTime();
+  event.xkey.state = shift ? ShiftMask : 0;
+  event.xkey.keycode = XKeysymToKeycode(fl_display, keysym);
+  event.xkey.same_screen = True;
+  XSendEvent(fl_display, event.xkey.window, True, KeyPressMask, &event);
+  event.xkey.type = KeyRelease;
+  event.xkey.time = NextEventTime();
+  XSendEvent(fl_display, event.xkey.window, True, KeyReleaseMask, &event);
+  XFlush(fl_display);
+}
+
+void SendClick(const Fl_Window* window, int x, int y, bool second) {
+  const Rect r = RootGeometry(window);
+  XEvent event{};
+  event.xbutton.type = ButtonPress;
+  event.xbutton.display = fl_display;
+  event.xbutton.window = fl_xid(window);
+  event.xbutton.root = RootWindow(fl_display, fl_screen);
+  event.xbutton.time = NextEventTime(second ? 50 : 5000);
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  event.xbutton.x_root = r.x + x;
+  event.xbutton.y_root = r.y + y;
+  event.xbutton.button = Button1;
+  event.xbutton.same_screen = True;
+  XSendEvent(fl_display, event.xbutton.window, True, ButtonPressMask, &event);
+  event.xbutton.type = ButtonRelease;
+  event.xbutton.state = Button1Mask;
+  event.xbutton.time += 10;
+  XSendEvent(fl_display, event.xbutton.window, True, ButtonReleaseMask, &event);
+  XFlush(fl_display);
+}
+
+void SendDeleteWindow(const Fl_Window* window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = fl_xid(window);
+  event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, fl_xid(window), False, NoEventMask, &event);
+  XFlush(fl_display);
+}
+
+void RequestResize(const Fl_Window* window, int width, int height) {
+  XResizeWindow(fl_display, fl_xid(window), static_cast<unsigned>(width),
+                static_cast<unsigned>(height));
+  XFlush(fl_display);
+}
+
+}  // namespace platform::fltk::testing

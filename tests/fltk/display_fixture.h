@@ -1,0 +1,59 @@
+// A test fixture with the FLTK driver open on the X display, and helpers that read what the X
+// server holds (window names, sizes, pixels) and send input the way the X server or the window
+// manager would.
+#pragma once
+
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/driver.h"
+
+namespace platform::fltk::testing {
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the driver's Wait until `done` holds or `timeout` passes; keeps every event.
+  bool PumpUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+  // Runs the driver's Wait for `duration`.
+  void Pump(std::chrono::milliseconds duration);
+  // Waits for the first kept event of `kind` and removes it from the kept events.
+  bool TakeEvent(InputEvent::Kind kind, InputEvent* out,
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+
+  // The shown FLTK window that stands for the model's window `id` (null when none).
+  static Fl_Window* WindowFor(NativeId id);
+  // Shows the window and waits until the window manager has mapped it.
+  Fl_Window* ShowAndMap(NativeId id);
+
+  std::unique_ptr<Driver> driver_;
+  std::vector<InputEvent> events_;
+};
+
+// A main window spec with the given title and frame.
+TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
+
+// ---- What the X server holds.
+std::string WindowName(const Fl_Window* window);       // _NET_WM_NAME, else WM_NAME bytes
+std::string WindowClass(const Fl_Window* window);      // WM_CLASS class part
+bool HasIconProperty(const Fl_Window* window);         // _NET_WM_ICON holds a 32 x 32 image
+Rect RootGeometry(const Fl_Window* window);            // the X window, root coordinates
+// The window's pixels as 0xRRGGBB, row by row (empty when unreadable).
+std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height);
+
+// ---- Input as the X server or the window manager sends it.
+void SendKey(const Fl_Window* window, unsigned long keysym, bool shift = false);
+void SendClick(const Fl_Window* window, int x, int y, bool second = false);
+void SendDeleteWindow(const Fl_Window* window);
+void RequestResize(const Fl_Window* window, int width, int height);
+
+}  // namespace platform::fltk::testing

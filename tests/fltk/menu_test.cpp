@@ -1,0 +1,113 @@
+// The menu bar: items from the model's menu, check marks as the model sets them, choices
+// reported as commands without FLTK changing a mark on its own.
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+
+#include "tests/fltk/display_fixture.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+constexpr unsigned kLocation = 1000;
+constexpr unsigned kShowSeconds = 2001;
+constexpr unsigned kChime = 2002;
+constexpr unsigned kAbout = 6;
+
+MenuEntry Item(const char* text, unsigned id, bool checked = false) {
+  MenuEntry entry;
+  entry.text = text;
+  entry.id = id;
+  entry.checked = checked;
+  return entry;
+}
+
+MenuEntry Separator() {
+  MenuEntry entry;
+  entry.separator = true;
+  return entry;
+}
+
+MenuEntry Popup(const char* text, std::vector<MenuEntry> items) {
+  MenuEntry entry;
+  entry.text = text;
+  entry.items = std::move(items);
+  return entry;
+}
+
+std::vector<MenuEntry> ClockMenu() {
+  return {Item("&Location", kLocation),
+          Popup("&Options", {Item("&Show Seconds", kShowSeconds, true), Item("&Chime", kChime)}),
+          Popup("&Help", {Item("&Index", 1), Item("&Using Help", 5), Separator(),
+                          Item("&About Zonalume...", kAbout)})};
+}
+
+class MenuTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (HasFatalFailure()) return;
+    TopLevelSpec spec = MainSpec(1, "Menu", Rect{100, 100, 340, 100});
+    spec.menuBar = ClockMenu();
+    driver_->CreateTopLevel(spec);
+    window_ = ShowAndMap(1);
+    ASSERT_NE(window_, nullptr);
+    for (int i = 0; i < window_->children() && bar_ == nullptr; ++i) {
+      bar_ = dynamic_cast<Fl_Menu_Bar*>(window_->child(i));
+    }
+    ASSERT_NE(bar_, nullptr);
+  }
+
+  const Fl_Menu_Item* Item(const char* path) const { return bar_->find_item(path); }
+  bool Checked(const char* path) const {
+    const Fl_Menu_Item* item = Item(path);
+    return item != nullptr && item->checkbox() && item->value() != 0;
+  }
+
+  Fl_Window* window_ = nullptr;
+  Fl_Menu_Bar* bar_ = nullptr;
+};
+
+TEST_F(MenuTest, ItemsFollowTheModelMenu) {
+  const Fl_Menu_Item* location = Item("&Location");
+  ASSERT_NE(location, nullptr);
+  EXPECT_EQ(location->submenu(), 0) << "a command directly on the bar";
+  ASSERT_NE(Item("&Options"), nullptr);
+  EXPECT_NE(Item("&Options")->submenu(), 0);
+  const Fl_Menu_Item* usingHelp = Item("&Help/&Using Help");
+  ASSERT_NE(usingHelp, nullptr);
+  EXPECT_TRUE(usingHelp->flags & FL_MENU_DIVIDER) << "the separator follows Using Help";
+  EXPECT_NE(Item("&Help/&About Zonalume..."), nullptr);
+}
+
+TEST_F(MenuTest, CheckMarksAreTheModels) {
+  EXPECT_TRUE(Checked("&Options/&Show Seconds"));
+  EXPECT_FALSE(Checked("&Options/&Chime"));
+  driver_->SetMenuCheck(1, kChime, true);
+  driver_->SetMenuCheck(1, kShowSeconds, false);
+  EXPECT_TRUE(Checked("&Options/&Chime"));
+  EXPECT_FALSE(Checked("&Options/&Show Seconds"));
+  driver_->SetMenuCheck(1, 4242, true);  // an id the menu does not have
+  EXPECT_TRUE(Checked("&Options/&Chime"));
+}
+
+TEST_F(MenuTest, ChoosingReportsTheCommandAndKeepsTheModelsMark) {
+  struct Case {
+    const char* path;
+    unsigned id;
+    bool checkedAfter;
+  };
+  for (const Case& c : {Case{"&Options/&Show Seconds", kShowSeconds, true},
+                        Case{"&Options/&Chime", kChime, false}, Case{"&Location", kLocation, false},
+                        Case{"&Help/&About Zonalume...", kAbout, false}}) {
+    SCOPED_TRACE(c.path);
+    bar_->picked(Item(c.path));
+    InputEvent event;
+    ASSERT_TRUE(TakeEvent(InputEvent::Kind::kMenuCommand, &event));
+    EXPECT_EQ(event.commandId, c.id);
+    EXPECT_EQ(event.window, 1);
+    EXPECT_EQ(Checked(c.path), c.checkedAfter);
+  }
+}
+
+}  // namespace
+}  // namespace platform::fltk::testing

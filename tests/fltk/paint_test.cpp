@@ -1,0 +1,137 @@
+// The client area on the screen: the last paint's drawing, text centred at the top on an
+// opaque background, kept through exposes.
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include "platform/api/win_api.h"
+#include "platform/drivers/fltk/system_font.h"
+#include "platform/model/system_metrics.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+namespace m = platform::metrics;
+
+bool IsDark(std::uint32_t rgb) {
+  return ((rgb >> 16) & 0xFF) < 100 && ((rgb >> 8) & 0xFF) < 100 && (rgb & 0xFF) < 100;
+}
+
+class PaintTest : public DisplayTest {
+ protected:
+  static constexpr int kWidth = 300;
+  static constexpr int kHeight = 60;
+
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (HasFatalFailure()) return;
+    driver_->CreateTopLevel(MainSpec(1, "Paint", Rect{80, 80, kWidth + 2 * m::kBorderWidth,
+                                                      kHeight + 2 * m::kBorderHeight +
+                                                          m::kCaptionHeight}));
+    window_ = ShowAndMap(1);
+    ASSERT_NE(window_, nullptr);
+    driver_->RaiseAndActivate(1);
+  }
+
+  // Pixels after the drawing reached the screen.
+  std::vector<std::uint32_t> Screen() {
+    Pump(std::chrono::milliseconds(150));
+    int w = 0;
+    int h = 0;
+    auto pixels = ReadPixels(window_, &w, &h);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    return pixels;
+  }
+
+  static int CountDark(const std::vector<std::uint32_t>& pixels, int x0, int y0, int x1,
+                       int y1) {
+    int dark = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) dark += IsDark(pixels[y * kWidth + x]) ? 1 : 0;
+    }
+    return dark;
+  }
+
+  Fl_Window* window_ = nullptr;
+};
+
+TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
+  const std::string text = "12:34:56";
+  DrawOp fill;
+  fill.kind = DrawOp::Kind::kFillRect;
+  fill.rect = Rect{0, 0, kWidth, kHeight};
+  fill.color = 0xFFFFFF;
+  DrawOp draw;
+  draw.kind = DrawOp::Kind::kText;
+  draw.rect = Rect{0, 0, kWidth, kHeight};
+  draw.color = 0x000000;
+  draw.text = text;
+  draw.format = DT_CENTER | DT_NOCLIP;
+  driver_->PresentClient(1, {fill, draw});
+  const auto pixels = Screen();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
+
+  window_->make_current();
+  UseSystemFont();
+  const int textWidth = static_cast<int>(fl_width(text.c_str()));
+  const int left = (kWidth - textWidth) / 2;
+  const int lineHeight = fl_height();
+  ASSERT_EQ(lineHeight, m::kFontHeight);
+  EXPECT_GT(CountDark(pixels, left, 0, left + textWidth + 1, lineHeight), 40)
+      << "the text is drawn where it is centred";
+  EXPECT_EQ(CountDark(pixels, 0, 0, left - 2, kHeight), 0) << "white left of the text";
+  EXPECT_EQ(CountDark(pixels, left + textWidth + 3, 0, kWidth, kHeight), 0)
+      << "white right of the text";
+  EXPECT_EQ(CountDark(pixels, 0, lineHeight + 1, kWidth, kHeight), 0) << "white below the line";
+  // The halves of the text balance around the centre.
+  const int leftHalf = CountDark(pixels, 0, 0, kWidth / 2, lineHeight);
+  const int rightHalf = CountDark(pixels, kWidth / 2, 0, kWidth, lineHeight);
+  EXPECT_GT(leftHalf, 0);
+  EXPECT_GT(rightHalf, 0);
+}
+
+TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
+  DrawOp fill;
+  fill.kind = DrawOp::Kind::kFillRect;
+  fill.rect = Rect{0, 0, kWidth, kHeight};
+  fill.color = 0x000000;  // a black client area shows where the text background reaches
+  DrawOp draw;
+  draw.kind = DrawOp::Kind::kText;
+  draw.rect = Rect{0, 0, kWidth, kHeight};
+  draw.color = 0x000000;
+  draw.background = 0xFFFFFF;
+  draw.text = "Zonalume";
+  draw.format = DT_CENTER;
+  driver_->PresentClient(1, {fill, draw});
+  const auto pixels = Screen();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
+  window_->make_current();
+  UseSystemFont();
+  const int textWidth = static_cast<int>(fl_width("Zonalume") + 0.5);
+  const int left = (kWidth - textWidth) / 2;
+  EXPECT_EQ(pixels[2 * kWidth + left + 1], 0xFFFFFFu) << "white cell behind the text";
+  EXPECT_EQ(pixels[(m::kFontHeight + 2) * kWidth + kWidth / 2], 0u) << "black below the cell";
+  EXPECT_EQ(pixels[2 * kWidth + left - 3], 0u) << "black beside the cell";
+}
+
+TEST_F(PaintTest, DrawingIsKeptThroughAnExpose) {
+  DrawOp fill;
+  fill.kind = DrawOp::Kind::kFillRect;
+  fill.rect = Rect{0, 0, kWidth, kHeight};
+  fill.color = 0x0000FF;
+  driver_->PresentClient(1, {fill});
+  auto pixels = Screen();
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_EQ(pixels[kHeight / 2 * kWidth + kWidth / 2], 0x0000FFu);
+  // Cover the window and uncover it: the view redraws from its copy of the paint.
+  XClearArea(fl_display, fl_xid(window_), 0, 0, 0, 0, True);
+  pixels = Screen();
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_EQ(pixels[kHeight / 2 * kWidth + kWidth / 2], 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace platform::fltk::testing

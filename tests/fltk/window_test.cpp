@@ -1,0 +1,118 @@
+// Top-level windows on the real display: title, class, icon, geometry in model coordinates,
+// and what the user does to the window.
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
+#include <FL/Fl.H>
+#include <X11/keysym.h>
+
+#include "platform/model/system_metrics.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+namespace m = platform::metrics;
+using std::chrono::milliseconds;
+
+std::vector<std::uint32_t> BlueIcon() { return std::vector<std::uint32_t>(32 * 32, 0x0080FFFFu); }
+
+class WindowTest : public DisplayTest {};
+
+TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
+  TopLevelSpec spec = MainSpec(1, "Zonalume", Rect{0, 0, 340, 65});
+  spec.placeByWindowManager = true;
+  spec.iconRgba = BlueIcon();
+  driver_->CreateTopLevel(spec);
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+
+  driver_->SetTitle(1, "Zonalume - Marquesas Islands");
+  const Rect frame{40, 60, 304, 96};
+  driver_->SetGeometry(1, frame, Rect{m::kBorderWidth, 0, 302, 50});
+  ASSERT_TRUE(PumpUntil([&] {
+    const Rect r = RootGeometry(window);
+    return r.width == 304 - 2 * m::kBorderWidth &&
+           r.height == 96 - 2 * m::kBorderHeight - m::kCaptionHeight;
+  })) << "size " << RootGeometry(window).width << "x" << RootGeometry(window).height;
+  EXPECT_EQ(WindowName(window), "Zonalume - Marquesas Islands");
+  EXPECT_EQ(WindowClass(window), "Zonalume");
+  EXPECT_TRUE(HasIconProperty(window));
+}
+
+TEST_F(WindowTest, PlacedWindowSitsInsideTheModelFrame) {
+  driver_->CreateTopLevel(MainSpec(1, "Placed", Rect{200, 150, 300, 100}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  const Rect r = RootGeometry(window);
+  EXPECT_EQ(r.x, 200 + m::kBorderWidth);
+  EXPECT_EQ(r.y, 150 + m::kBorderHeight + m::kCaptionHeight);
+}
+
+TEST_F(WindowTest, TitleBytesThatAreNotUtf8PassThrough) {
+  driver_->CreateTopLevel(MainSpec(1, "Z\xFCrich", Rect{100, 100, 200, 80}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(window->label(), "Z\xFCrich");
+  EXPECT_NE(WindowName(window).find("rich"), std::string::npos) << WindowName(window);
+}
+
+TEST_F(WindowTest, UserResizeIsReportedAsTheOuterFrame) {
+  driver_->CreateTopLevel(MainSpec(1, "Resize me", Rect{100, 100, 300, 100}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  events_.clear();
+  RequestResize(window, 400, 150);
+  InputEvent event;
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kResized, &event));
+  EXPECT_EQ(event.window, 1);
+  EXPECT_EQ(event.frame.width, 400 + 2 * m::kBorderWidth);
+  EXPECT_EQ(event.frame.height, 150 + 2 * m::kBorderHeight + m::kCaptionHeight);
+  const Rect r = RootGeometry(window);
+  EXPECT_EQ(event.frame.x, r.x - m::kBorderWidth);
+  EXPECT_EQ(event.frame.y, r.y - m::kBorderHeight - m::kCaptionHeight);
+}
+
+TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {
+  driver_->CreateTopLevel(MainSpec(1, "Stay", Rect{100, 100, 300, 100}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+
+  SendDeleteWindow(window);
+  InputEvent event;
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kCloseRequested, &event));
+  EXPECT_EQ(event.window, 1);
+
+  SendKey(window, XK_Escape);
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kKey, &event));
+  EXPECT_EQ(event.key, InputEvent::Key::kEscape);
+  Pump(milliseconds(100));
+  EXPECT_TRUE(window->shown());
+  EXPECT_EQ(WindowFor(1), window);
+}
+
+TEST_F(WindowTest, WaitWithoutInputDoesNotReturnBeforeTheDeadline) {
+  driver_->CreateTopLevel(MainSpec(1, "Idle", Rect{100, 100, 300, 100}));
+  ASSERT_NE(ShowAndMap(1), nullptr);
+  Pump(milliseconds(100));  // drain the events of mapping
+  for (int round = 0; round < 5; ++round) {
+    const TimePoint deadline = driver_->Now() + milliseconds(60);
+    const auto events = driver_->Wait(deadline);
+    if (events.empty()) {
+      EXPECT_GE(Clock::now(), deadline);
+    }
+  }
+}
+
+TEST_F(WindowTest, DestroyRemovesTheWindow) {
+  driver_->CreateTopLevel(MainSpec(1, "Gone", Rect{100, 100, 300, 100}));
+  ASSERT_NE(ShowAndMap(1), nullptr);
+  driver_->DestroyTopLevel(1);
+  Pump(milliseconds(50));
+  EXPECT_EQ(WindowFor(1), nullptr);
+  // Calls for a window that is gone are ignored.
+  driver_->SetTitle(1, "x");
+  driver_->PresentClient(1, {});
+  driver_->SetMenuCheck(1, 2001, true);
+}
+
+}  // namespace
+}  // namespace platform::fltk::testing
