@@ -1,13 +1,12 @@
 // The core's costs: reading a 100-line data file, and one tick's computation and text.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
@@ -55,7 +54,8 @@ BENCHMARK(BM_LoadHundredLineFile);
 // One paint's work in the core: compute, chime test, format. TZ is re-read each time.
 void Tick(benchmark::State& state, const char* tz) {
   ::setenv("TZ", tz, 1);
-  std::chrono::sys_seconds instant = std::chrono::sys_days{std::chrono::year{2024} / 10 / 27} + std::chrono::hours{6};
+  std::chrono::sys_seconds instant =
+      std::chrono::sys_days{std::chrono::year{2024} / 10 / 27} + std::chrono::hours{6};
   SetUtcSource([&instant] { return instant += std::chrono::seconds{1}; });
   g_clockState.currentOffset = 5.75f;
   for (auto _ : state) {
@@ -66,8 +66,12 @@ void Tick(benchmark::State& state, const char* tz) {
   }
   SetUtcSource(nullptr);
 }
-void BM_TickFixedCalendar(benchmark::State& state) { Tick(state, "EST5EDT"); }
-void BM_TickWithRules(benchmark::State& state) { Tick(state, "CET-1CEST,M3.5.0,M10.5.0/3"); }
+void BM_TickFixedCalendar(benchmark::State& state) {
+  Tick(state, "EST5EDT");
+}
+void BM_TickWithRules(benchmark::State& state) {
+  Tick(state, "CET-1CEST,M3.5.0,M10.5.0/3");
+}
 BENCHMARK(BM_TickFixedCalendar);
 BENCHMARK(BM_TickWithRules);
 

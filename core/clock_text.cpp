@@ -12,8 +12,7 @@ ClockText FormatClockText(std::int16_t hour, std::int16_t minute, std::int16_t s
   char line[40];
   int length = std::snprintf(line, sizeof line, " %02d:%02d", hour, minute);
   if (g_clockState.showSeconds == 1) {
-    std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length), ":%02d ",
-                  second);
+    std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length), ":%02d ", second);
   }
   ClockText result{};
   const std::size_t kept = std::min(std::strlen(line), sizeof result.text - 1);

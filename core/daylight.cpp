@@ -8,7 +8,9 @@ using namespace std::chrono;
 namespace {
 
 // Years the calendar types can hold, kept clear of their limits.
-bool UsableYear(year y) { return y.ok() && y > year::min() + years{2} && y < year::max() - years{2}; }
+bool UsableYear(year y) {
+  return y.ok() && y > year::min() + years{2} && y < year::max() - years{2};
+}
 
 local_seconds LocalStandardTime(sys_seconds utc, int hoursWest) {
   return local_seconds{utc.time_since_epoch()} - hours{hoursWest};

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads 1 to maxDigits digits; fails when there are none or more.
 bool ReadNumber(std::string_view& s, int maxDigits, int& out) {

@@ -13,10 +13,10 @@ struct TransitionRule {
     kDayOfYear,     // n: day n of the year, 0-365, February 29 counted
   };
   Kind kind = Kind::kMonthWeekDay;
-  int month = 0;    // 1-12, kMonthWeekDay only
-  int week = 0;     // 1-5, kMonthWeekDay only
-  int weekday = 0;  // 0-6, kMonthWeekDay only
-  int day = 0;      // kJulian 1-365, kDayOfYear 0-365
+  int month = 0;           // 1-12, kMonthWeekDay only
+  int week = 0;            // 1-5, kMonthWeekDay only
+  int weekday = 0;         // 0-6, kMonthWeekDay only
+  int day = 0;             // kJulian 1-365, kDayOfYear 0-365
   int seconds = 2 * 3600;  // local time of the switch after 00:00 of that day, -167 h to 167 h
 };
 

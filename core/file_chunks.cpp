@@ -1,11 +1,11 @@
 #include "core/file_chunks.h"
 
-#include <cerrno>
-#include <memory>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 constexpr std::size_t kChunkSize = 64 * 1024;

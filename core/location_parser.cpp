@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kMaxNameLength = kLocationNameSize - 1;
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Length of the UTF-8 sequence a lead byte starts, or 0 when it is no lead byte.
 int SequenceLength(unsigned char c) {

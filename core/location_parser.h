@@ -33,7 +33,7 @@ class LocationParser {
   bool inPiece_ = false;
   int piecesStarted_ = 0;  // pieces of the current line begun so far (counts up to 3)
   char name_[kLocationNameSize] = {};
-  int nameLength_ = 0;     // 0-79
+  int nameLength_ = 0;  // 0-79
   bool nameCut_ = false;
   OffsetNumberReader offset_;
 };

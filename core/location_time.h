@@ -11,5 +11,4 @@
 // Minutes come from the offset's fraction, truncated: 5.5 gives 30, 5.45 (a float just below)
 // gives 26. An offset of 24 hours or more either way is reduced modulo 24 hours first, and a
 // non-finite offset counts as 0, so the hour is always 0-23.
-LocationTime LocationTimeAt(std::chrono::sys_seconds utc, float offsetHours,
-                            bool daylightFlag);
+LocationTime LocationTimeAt(std::chrono::sys_seconds utc, float offsetHours, bool daylightFlag);

@@ -4,7 +4,9 @@ namespace {
 MissingFileReporter g_reporter = nullptr;
 }
 
-void SetMissingFileReporter(MissingFileReporter reporter) { g_reporter = reporter; }
+void SetMissingFileReporter(MissingFileReporter reporter) {
+  g_reporter = reporter;
+}
 
 void ReportMissingFile(const char* message) {
   if (g_reporter != nullptr) g_reporter(message);

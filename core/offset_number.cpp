@@ -10,7 +10,9 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::int64_t Saturate(std::int64_t v, std::int64_t limit) {
   return v > limit ? limit : (v < -limit ? -limit : v);
@@ -90,8 +92,8 @@ float OffsetNumberReader::Value() const {
   text[length++] = '.';
   for (int i = 0; i < digitCount_; ++i) text[length++] = digits_[i];
   if (sticky_) text[length++] = '1';
-  length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                          "e%lld", static_cast<long long>(total));
+  length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "e%lld",
+                          static_cast<long long>(total));
 
   float value = 0.0f;
   auto result = std::from_chars(text, text + length, value, std::chars_format::general);

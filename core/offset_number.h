@@ -17,7 +17,13 @@ class OffsetNumberReader {
 
  private:
   enum class Stage : std::uint8_t {
-    kBlanks, kSign, kMantissa, kExponentMark, kExponentSign, kExponentDigits, kDone
+    kBlanks,
+    kSign,
+    kMantissa,
+    kExponentMark,
+    kExponentSign,
+    kExponentDigits,
+    kDone
   };
   // Enough significant digits to round any decimal to a float correctly: a float halfway
   // point needs fewer than 120. Digits beyond are folded into `sticky_`.

@@ -3,8 +3,12 @@
 namespace {
 
 // Only ASCII letters and digits count, whatever the locale.
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Hours beyond this are read as this: far past any real zone, and safe in all arithmetic.
 constexpr int kMaxHoursWest = 100'000;
@@ -33,8 +37,8 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
 
   // The daylight name starts at the first letter after the number.
   while (i < v.size() && !IsLetter(v[i])) ++i;
-  zone.hasDaylight = i + 3 <= v.size() && IsLetter(v[i]) && IsLetter(v[i + 1]) &&
-                     IsLetter(v[i + 2]);
+  zone.hasDaylight =
+      i + 3 <= v.size() && IsLetter(v[i]) && IsLetter(v[i + 1]) && IsLetter(v[i + 2]);
   if (!zone.hasDaylight) return zone;
   while (i < v.size() && IsLetter(v[i])) ++i;
   zone.rules = ParseDaylightRules(v.substr(i), zone.hoursWest);

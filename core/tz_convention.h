@@ -9,7 +9,7 @@
 // A zone as the clock sees it. Without explicit rules, the zone's daylight time follows the
 // fixed calendar of the convention (see daylight.h).
 struct LocalZone {
-  int hoursWest = 5;          // UTC = local standard time + hoursWest
+  int hoursWest = 5;  // UTC = local standard time + hoursWest
   bool hasDaylight = true;
   std::optional<DaylightRules> rules;  // only when hasDaylight
 };

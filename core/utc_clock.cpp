@@ -9,7 +9,9 @@ UtcSource& Source() {
 }
 }  // namespace
 
-void SetUtcSource(UtcSource source) { Source() = std::move(source); }
+void SetUtcSource(UtcSource source) {
+  Source() = std::move(source);
+}
 
 std::chrono::sys_seconds UtcNow() {
   if (Source()) return Source()();

@@ -1,10 +1,11 @@
-#include <cstring>
-#include <string>
+#include "core/clock_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 
 namespace {
 
@@ -15,16 +16,20 @@ struct TextCase {
 };
 
 TEST(ClockTextFormat, HoursMinutesAndOptionalSeconds) {
-  const TextCase cases[] = {
-      {12, 0, 7, 1, " 12:00:07 "}, {7, 5, 0, 1, " 07:05:00 "}, {0, 0, 0, 1, " 00:00:00 "},
-      {23, 59, 59, 1, " 23:59:59 "}, {12, 0, 7, 0, " 12:00"},  {7, 5, 9, 0, " 07:05"},
-      // Only exactly 1 shows seconds.
-      {7, 5, 9, 2, " 07:05"},      {7, 5, 9, -1, " 07:05"}};
+  const TextCase cases[] = {{12, 0, 7, 1, " 12:00:07 "},
+                            {7, 5, 0, 1, " 07:05:00 "},
+                            {0, 0, 0, 1, " 00:00:00 "},
+                            {23, 59, 59, 1, " 23:59:59 "},
+                            {12, 0, 7, 0, " 12:00"},
+                            {7, 5, 9, 0, " 07:05"},
+                            // Only exactly 1 shows seconds.
+                            {7, 5, 9, 2, " 07:05"},
+                            {7, 5, 9, -1, " 07:05"}};
   for (const TextCase& c : cases) {
     g_clockState.showSeconds = c.showSeconds;
-    ClockText t = FormatClockText(static_cast<std::int16_t>(c.hour),
-                                  static_cast<std::int16_t>(c.minute),
-                                  static_cast<std::int16_t>(c.second));
+    ClockText t =
+        FormatClockText(static_cast<std::int16_t>(c.hour), static_cast<std::int16_t>(c.minute),
+                        static_cast<std::int16_t>(c.second));
     EXPECT_STREQ(t.text, c.text);
   }
   g_clockState = ClockState{};

@@ -1,12 +1,12 @@
 #include "tests/core/core_test_support.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-#include <unistd.h>
 
 #include "core/utc_clock.h"
 
@@ -33,7 +33,9 @@ FixedUtc::FixedUtc(std::chrono::sys_seconds instant) {
   SetUtcSource([instant] { return instant; });
 }
 
-FixedUtc::~FixedUtc() { SetUtcSource(nullptr); }
+FixedUtc::~FixedUtc() {
+  SetUtcSource(nullptr);
+}
 
 ScratchDirectory::ScratchDirectory() {
   std::string pattern = (fs::temp_directory_path() / "zl-core-XXXXXX").string();
@@ -67,9 +69,13 @@ RecordedReports::RecordedReports() {
   SetMissingFileReporter(&RecordedReports::Record);
 }
 
-RecordedReports::~RecordedReports() { SetMissingFileReporter(nullptr); }
+RecordedReports::~RecordedReports() {
+  SetMissingFileReporter(nullptr);
+}
 
-const std::string& RecordedReports::Text() { return Reports(); }
+const std::string& RecordedReports::Text() {
+  return Reports();
+}
 
 void RecordedReports::Record(const char* message) {
   Reports() += message;

@@ -1,8 +1,9 @@
-#include <string>
+#include "core/daylight.h"
 
 #include <gtest/gtest.h>
 
-#include "core/daylight.h"
+#include <string>
+
 #include "core/tz_convention.h"
 #include "tests/core/core_test_support.h"
 
@@ -145,17 +146,25 @@ TEST(DaylightRuleDates, NameTheRightDays) {
     return r;
   };
   using K = TransitionRule::Kind;
-  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 3, 2, 0, 0), year{2024}), local_days{2024y / March / 10});
-  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 3, 5, 0, 0), year{2024}), local_days{2024y / March / 31});
-  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 2, 5, 4, 0), year{2024}), local_days{2024y / February / 29});
-  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 11, 1, 0, 0), year{2026}), local_days{2026y / November / 1});
-  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 9, 4, 6, 0), year{2026}), local_days{2026y / September / 26});
+  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 3, 2, 0, 0), year{2024}),
+            local_days{2024y / March / 10});
+  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 3, 5, 0, 0), year{2024}),
+            local_days{2024y / March / 31});
+  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 2, 5, 4, 0), year{2024}),
+            local_days{2024y / February / 29});
+  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 11, 1, 0, 0), year{2026}),
+            local_days{2026y / November / 1});
+  EXPECT_EQ(RuleDate(rule(K::kMonthWeekDay, 9, 4, 6, 0), year{2026}),
+            local_days{2026y / September / 26});
   EXPECT_EQ(RuleDate(rule(K::kJulian, 0, 0, 0, 1), year{2024}), local_days{2024y / January / 1});
   EXPECT_EQ(RuleDate(rule(K::kJulian, 0, 0, 0, 59), year{2024}), local_days{2024y / February / 28});
-  EXPECT_EQ(RuleDate(rule(K::kJulian, 0, 0, 0, 365), year{2024}), local_days{2024y / December / 31});
+  EXPECT_EQ(RuleDate(rule(K::kJulian, 0, 0, 0, 365), year{2024}),
+            local_days{2024y / December / 31});
   EXPECT_EQ(RuleDate(rule(K::kDayOfYear, 0, 0, 0, 0), year{2023}), local_days{2023y / January / 1});
-  EXPECT_EQ(RuleDate(rule(K::kDayOfYear, 0, 0, 0, 365), year{2024}), local_days{2024y / December / 31});
-  EXPECT_EQ(RuleDate(rule(K::kDayOfYear, 0, 0, 0, 365), year{2023}), local_days{2024y / January / 1});
+  EXPECT_EQ(RuleDate(rule(K::kDayOfYear, 0, 0, 0, 365), year{2024}),
+            local_days{2024y / December / 31});
+  EXPECT_EQ(RuleDate(rule(K::kDayOfYear, 0, 0, 0, 365), year{2023}),
+            local_days{2024y / January / 1});
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include <filesystem>
-#include <string>
+#include "core/file_chunks.h"
 
 #include <gtest/gtest.h>
 
-#include "core/file_chunks.h"
+#include <filesystem>
+#include <string>
+
 #include "tests/core/core_test_support.h"
 
 namespace {

@@ -1,10 +1,11 @@
+#include "core/location_parser.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "core/location_parser.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -55,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LocationText,
     ::testing::Values(
         ParseCase{"Simple", "Adelaide:9.5\n", {{"Adelaide", 9.5f}}},
-        ParseCase{"OneLineNoLineFeed", "Tokyo:9", {{"Tokyo", 9.0f}}},
-        ParseCase{"Empty", "", {}},
+        ParseCase{"OneLineNoLineFeed", "Tokyo:9", {{"Tokyo", 9.0f}}}, ParseCase{"Empty", "", {}},
         ParseCase{"OnlyLineFeeds", "\n\n\n", {}},
         ParseCase{"EmptyLinesSkipped",
                   "\n\nLondon:0\n\n\nTokyo:9\n\n",
@@ -74,17 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoOffsetText",
                   "Nowhere\nNothing:\n:::\n",
                   {{"Nowhere", 0.0f}, {"Nothing", 0.0f}, {"", 0.0f}}},
-        ParseCase{"OffsetTextForms",
-                  "A:5,5\nB:9.5\r\nC: -3.5\nD:x\nE:12.75\nF:-9.5\n",
-                  {{"A", 5.0f}, {"B", 9.5f}, {"C", -3.5f}, {"D", 0.0f}, {"E", 12.75f},
-                   {"F", -9.5f}}},
+        ParseCase{
+            "OffsetTextForms",
+            "A:5,5\nB:9.5\r\nC: -3.5\nD:x\nE:12.75\nF:-9.5\n",
+            {{"A", 5.0f}, {"B", 9.5f}, {"C", -3.5f}, {"D", 0.0f}, {"E", 12.75f}, {"F", -9.5f}}},
         ParseCase{"DuplicatesKept", "Paris:1\nParis:1\n", {{"Paris", 1.0f}, {"Paris", 1.0f}}},
         ParseCase{"NulEndsTheText",
                   std::string("London:0\nTok\0yo:9\nParis:1\n", 25),
                   {{"London", 0.0f}, {"Tok", 0.0f}}},
-        ParseCase{"NulRightAfterALineFeed",
-                  std::string("London:0\n\0Paris:1\n", 18),
-                  {{"London", 0.0f}}},
+        ParseCase{
+            "NulRightAfterALineFeed", std::string("London:0\n\0Paris:1\n", 18), {{"London", 0.0f}}},
         ParseCase{"EightBitNamesKept", "Z\xfcrich:1\n", {{"Z\xfcrich", 1.0f}}}),
     [](const auto& i) { return std::string(i.param.label); });
 
@@ -108,7 +107,8 @@ TEST(LocationTextFixtures, FileShapes) {
 
 std::string Lines(int n) {
   std::string text;
-  for (int i = 0; i < n; ++i) text += "Place " + std::to_string(i) + ":" + std::to_string(i % 24) + "\n";
+  for (int i = 0; i < n; ++i)
+    text += "Place " + std::to_string(i) + ":" + std::to_string(i % 24) + "\n";
   return text;
 }
 

@@ -1,12 +1,13 @@
+#include "core/offset_number.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "core/offset_number.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_P(OffsetText, ReadsTheLeadingDecimalNumber) {
   if (std::isinf(c.expected)) {
     EXPECT_EQ(got, c.expected) << '"' << c.text << '"';
   } else {
-    EXPECT_FLOAT_EQ(got, c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(got, c.expected) << '"' << c.text << '"';
     EXPECT_FALSE(std::isnan(got));
   }
 }
@@ -33,34 +34,35 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OffsetText,
-    ::testing::Values(
-        OffsetCase{"9.5", 9.5f}, OffsetCase{"-3.5", -3.5f}, OffsetCase{"5.75", 5.75f},
-        OffsetCase{"12.75", 12.75f}, OffsetCase{"+9", 9.0f},
-        // Leading blanks of every kind; the first other character ends the number.
-        OffsetCase{" \t\r\v\f-9.5", -9.5f}, OffsetCase{"9.5\r", 9.5f},
-        OffsetCase{"5,5", 5.0f}, OffsetCase{"1.2.3", 1.2f}, OffsetCase{"7 hours", 7.0f},
-        // No digits at all gives 0.
-        OffsetCase{"", 0.0f}, OffsetCase{"abc", 0.0f}, OffsetCase{".", 0.0f},
-        OffsetCase{"-", 0.0f}, OffsetCase{"--5", 0.0f}, OffsetCase{"+-5", 0.0f},
-        OffsetCase{"- 5", 0.0f}, OffsetCase{"e5", 0.0f},
-        OffsetCase{".5", 0.5f}, OffsetCase{"5.", 5.0f}, OffsetCase{"-.25", -0.25f},
-        // Exponents, and marks without exponent digits, which end the number.
-        OffsetCase{"1e1", 10.0f}, OffsetCase{"25E-1", 2.5f}, OffsetCase{"1e+1", 10.0f},
-        OffsetCase{"1e", 1.0f}, OffsetCase{"1e+", 1.0f}, OffsetCase{"1e-x", 1.0f},
-        OffsetCase{".5e1", 5.0f},
-        // Only decimal: what the C library would read as hex, infinity or NaN is not.
-        OffsetCase{"0x10", 0.0f}, OffsetCase{"inf", 0.0f}, OffsetCase{"-infinity", 0.0f},
-        OffsetCase{"nan", 0.0f}, OffsetCase{"NAN(123)", 0.0f},
-        // Beyond a float's range: infinity of the sign, or zero.
-        OffsetCase{"1e39", kInf}, OffsetCase{"-4e38", -kInf},
-        OffsetCase{"1e99999999999999999999", kInf}, OffsetCase{"1e-60", 0.0f},
-        OffsetCase{"1e-99999999999999999999", 0.0f}),
+    ::testing::Values(OffsetCase{"9.5", 9.5f}, OffsetCase{"-3.5", -3.5f}, OffsetCase{"5.75", 5.75f},
+                      OffsetCase{"12.75", 12.75f}, OffsetCase{"+9", 9.0f},
+                      // Leading blanks of every kind; the first other character ends the number.
+                      OffsetCase{" \t\r\v\f-9.5", -9.5f}, OffsetCase{"9.5\r", 9.5f},
+                      OffsetCase{"5,5", 5.0f}, OffsetCase{"1.2.3", 1.2f},
+                      OffsetCase{"7 hours", 7.0f},
+                      // No digits at all gives 0.
+                      OffsetCase{"", 0.0f}, OffsetCase{"abc", 0.0f}, OffsetCase{".", 0.0f},
+                      OffsetCase{"-", 0.0f}, OffsetCase{"--5", 0.0f}, OffsetCase{"+-5", 0.0f},
+                      OffsetCase{"- 5", 0.0f}, OffsetCase{"e5", 0.0f}, OffsetCase{".5", 0.5f},
+                      OffsetCase{"5.", 5.0f}, OffsetCase{"-.25", -0.25f},
+                      // Exponents, and marks without exponent digits, which end the number.
+                      OffsetCase{"1e1", 10.0f}, OffsetCase{"25E-1", 2.5f},
+                      OffsetCase{"1e+1", 10.0f}, OffsetCase{"1e", 1.0f}, OffsetCase{"1e+", 1.0f},
+                      OffsetCase{"1e-x", 1.0f}, OffsetCase{".5e1", 5.0f},
+                      // Only decimal: what the C library would read as hex, infinity or NaN is not.
+                      OffsetCase{"0x10", 0.0f}, OffsetCase{"inf", 0.0f},
+                      OffsetCase{"-infinity", 0.0f}, OffsetCase{"nan", 0.0f},
+                      OffsetCase{"NAN(123)", 0.0f},
+                      // Beyond a float's range: infinity of the sign, or zero.
+                      OffsetCase{"1e39", kInf}, OffsetCase{"-4e38", -kInf},
+                      OffsetCase{"1e99999999999999999999", kInf}, OffsetCase{"1e-60", 0.0f},
+                      OffsetCase{"1e-99999999999999999999", 0.0f}),
     [](const auto& i) { return CaseName(i.param.text, i.index); });
 
 TEST(OffsetTextLong, ManyDigitsAreReadWithoutLosingThePoint) {
-  EXPECT_FLOAT_EQ(ParseOffsetText("0." + std::string(5000, '0') + "55e5001"), 5.5f);
-  EXPECT_FLOAT_EQ(ParseOffsetText(std::string(3000, '0') + "5.75"), 5.75f);
-  EXPECT_FLOAT_EQ(ParseOffsetText("5" + std::string(3000, '0') + "e-3000"), 5.0f);
+  EXPECT_EQ(ParseOffsetText("0." + std::string(5000, '0') + "55e5001"), 5.5f);
+  EXPECT_EQ(ParseOffsetText(std::string(3000, '0') + "5.75"), 5.75f);
+  EXPECT_EQ(ParseOffsetText("5" + std::string(3000, '0') + "e-3000"), 5.0f);
   EXPECT_EQ(ParseOffsetText("1" + std::string(3000, '0')), kInf);
 }
 

@@ -1,13 +1,13 @@
 // LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/clock_state.h"
 #include "core/local_zone.h"
@@ -100,9 +100,13 @@ TEST_F(StartUpFiles, TheSecondLineOfACrLfSettingsFileBecomesTz) {
 
 // Only TZ ever enters the environment; children would inherit anything else.
 TEST_F(StartUpFiles, ASecondLineThatIsNoTzAssignmentSetsNothing) {
-  const char* const texts[] = {
-      "[Zonalume]\ntz=EST5EDT\n", "[Zonalume]\n TZ=EST5EDT\n", "[Zonalume]\nTZ\n",
-      "[Zonalume]\nLD_PRELOAD=/tmp/x.so\n", "[Zonalume]\n", "", "[Zonalume]\nTZX=EST5\n"};
+  const char* const texts[] = {"[Zonalume]\ntz=EST5EDT\n",
+                               "[Zonalume]\n TZ=EST5EDT\n",
+                               "[Zonalume]\nTZ\n",
+                               "[Zonalume]\nLD_PRELOAD=/tmp/x.so\n",
+                               "[Zonalume]\n",
+                               "",
+                               "[Zonalume]\nTZX=EST5\n"};
   for (const char* text : texts) {
     TzGuard tz{std::nullopt};
     ::unsetenv("tz");
@@ -130,8 +134,11 @@ TEST(SettingsText, PicksTheSecondNonEmptyLine) {
       {"[Zonalume]\nTZ=\n", ""},
       {"[Zonalume]\nTZ=" + rules + "\r\n", rules + "\r"},
       {"[Zonalume]\nTZ=" + std::string(200, 'A'), std::string(124, 'A')},  // 127 kept
-      {std::string("[Zonalume]\0\nTZ=EST5EDT\n", 23), std::nullopt},  // NUL ends the text
-      {std::string("[Zonalume]\nTZ=EST\0" "5EDT\n", 23), "EST"},
+      {std::string("[Zonalume]\0\nTZ=EST5EDT\n", 23), std::nullopt},       // NUL ends the text
+      {std::string("[Zonalume]\nTZ=EST\0"
+                   "5EDT\n",
+                   23),
+       "EST"},
       {"TZ=EST5EDT\n", std::nullopt},  // the first line is never used
   };
   for (const SettingsCase& c : cases) {
@@ -169,10 +176,15 @@ TEST(ShippedData, TheLocationsFileHasDistinctPlacesWithTheirOffsets) {
     EXPECT_LE(r.offsetHours, 14.0f) << r.name;
     EXPECT_EQ(std::string(r.name).find_first_of("\r\t"), std::string::npos) << r.name;
   }
-  const std::pair<const char*, float> expected[] = {
-      {"Adelaide", 9.5f},         {"Kathmandu", 5.75f},          {"New Delhi", 5.5f},
-      {"St. John's", -3.5f},      {"Chatham Islands", 12.75f},   {"Marquesas Islands", -9.5f},
-      {"New York", -5.0f},        {"London", 0.0f},              {"Tokyo", 9.0f}};
+  const std::pair<const char*, float> expected[] = {{"Adelaide", 9.5f},
+                                                    {"Kathmandu", 5.75f},
+                                                    {"New Delhi", 5.5f},
+                                                    {"St. John's", -3.5f},
+                                                    {"Chatham Islands", 12.75f},
+                                                    {"Marquesas Islands", -9.5f},
+                                                    {"New York", -5.0f},
+                                                    {"London", 0.0f},
+                                                    {"Tokyo", 9.0f}};
   for (const auto& [name, offset] : expected) {
     ASSERT_EQ(offsets.count(name), 1u) << name;
     EXPECT_EQ(offsets[name], offset) << name;

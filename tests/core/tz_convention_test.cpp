@@ -1,9 +1,10 @@
-#include <optional>
-#include <string>
+#include "core/tz_convention.h"
 
 #include <gtest/gtest.h>
 
-#include "core/tz_convention.h"
+#include <optional>
+#include <string>
+
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -52,13 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", -1, true, true},
         ZoneCase{"EST5EDT4,M3.2.0/2:00:00,M11.1.0/2\r", 5, true, true},
         ZoneCase{"EST-10EDT,M10.1.0,M4.1.0/3", -10, true, true},
-        ZoneCase{"EST5EDT,J60/-1,300/167", 5, true, true},
-        ZoneCase{"EST5EDT,0,365", 5, true, true},
+        ZoneCase{"EST5EDT,J60/-1,300/167", 5, true, true}, ZoneCase{"EST5EDT,0,365", 5, true, true},
         // Malformed rules: the daylight flag stays, the fixed calendar applies.
-        ZoneCase{"EST5EDT,M3.2.0", 5, true, false}, ZoneCase{"EST5EDT,M13.2.0,M11.1.0", 5, true, false},
-        ZoneCase{"EST5EDT,M3.6.0,M11.1.0", 5, true, false}, ZoneCase{"EST5EDT,M3.2.7,M11.1.0", 5, true, false},
-        ZoneCase{"EST5EDT,M3.0.0,M11.1.0", 5, true, false}, ZoneCase{"EST5EDT,J0,J365", 5, true, false},
-        ZoneCase{"EST5EDT,J366,J365", 5, true, false}, ZoneCase{"EST5EDT,366,1", 5, true, false},
+        ZoneCase{"EST5EDT,M3.2.0", 5, true, false},
+        ZoneCase{"EST5EDT,M13.2.0,M11.1.0", 5, true, false},
+        ZoneCase{"EST5EDT,M3.6.0,M11.1.0", 5, true, false},
+        ZoneCase{"EST5EDT,M3.2.7,M11.1.0", 5, true, false},
+        ZoneCase{"EST5EDT,M3.0.0,M11.1.0", 5, true, false},
+        ZoneCase{"EST5EDT,J0,J365", 5, true, false}, ZoneCase{"EST5EDT,J366,J365", 5, true, false},
+        ZoneCase{"EST5EDT,366,1", 5, true, false},
         ZoneCase{"EST5EDT,M3.2.0/168,M11.1.0", 5, true, false},
         ZoneCase{"EST5EDT,M3.2.0/2:60,M11.1.0", 5, true, false},
         ZoneCase{"EST5EDT,M3.2.0,M11.1.0,", 5, true, false},
