@@ -17,6 +17,10 @@
 namespace platform::fltk::testing {
 
 class DisplayTest : public ::testing::Test {
+ public:
+  // The shown FLTK window that stands for the model's window `id` (null when none).
+  static Fl_Window* WindowFor(NativeId id);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -30,8 +34,6 @@ class DisplayTest : public ::testing::Test {
   bool TakeEvent(InputEvent::Kind kind, InputEvent* out,
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
-  // The shown FLTK window that stands for the model's window `id` (null when none).
-  static Fl_Window* WindowFor(NativeId id);
   // Shows the window and waits until the window manager has mapped it.
   Fl_Window* ShowAndMap(NativeId id);
 

@@ -1,0 +1,118 @@
+// The platform API drawn by the FLTK driver: a window made with CreateWindow, re-titled and
+// re-sized by the program, and its menu's check marks, as they show on the X display.
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+
+#include "platform/api/win_api.h"
+#include "platform/model/system_metrics.h"
+#include "platform/startup.h"
+#include "resources/resources.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+namespace m = platform::metrics;
+
+constexpr UINT kTimerId = 1;
+constexpr UINT kChime = 2002;
+const char kTitle[] = "Zonalume - Marquesas Islands";
+
+// The window's procedure ends the loop once the toolkit window shows what was asked, or after
+// 30 ticks; the test then reads the display.
+int gTicks = 0;
+bool (*gDone)() = nullptr;
+
+LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && (gDone() || ++gTicks > 30)) {
+    KillTimer(hwnd, kTimerId);
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ApiTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (HasFatalFailure()) return;
+    platform::UseDriver(driver_.get());
+  }
+  void TearDown() override {
+    platform::UseDriver(nullptr);
+    DisplayTest::TearDown();
+  }
+};
+
+int FrameWidth() { return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
+                          static_cast<int>(sizeof kTitle - 1) * m::kFontAveCharWidth; }
+int FrameHeight() { return 2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight + 25; }
+
+NativeId gWindow = 0;
+
+bool Shown() {
+  Fl_Window* window = DisplayTest::WindowFor(gWindow);
+  if (window == nullptr) return false;
+  const Rect r = RootGeometry(window);
+  return WindowName(window) == kTitle && r.width == FrameWidth() - 2 * m::kBorderWidth &&
+         r.height == FrameHeight() - 2 * m::kBorderHeight - m::kCaptionHeight;
+}
+
+TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
+  const HINSTANCE instance = RegisterModule(ZonalumeResources());
+  WNDCLASS wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = TestProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIcon(instance, "GLOBE");
+  wc.hCursor = LoadCursor(0, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszMenuName = "MENU";
+  wc.lpszClassName = "FltkApiTest";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  const HWND hwnd = CreateWindow("FltkApiTest", "Zonalume",
+                                 WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+                                 CW_USEDEFAULT, 0, 340, 65, 0, 0, instance, nullptr);
+  ASSERT_NE(hwnd, 0);
+  gWindow = static_cast<NativeId>(hwnd);
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+  SetWindowText(hwnd, kTitle);
+  SetWindowPos(hwnd, 0, 0, 0, FrameWidth(), FrameHeight(), SWP_NOMOVE);
+  CheckMenuItem(GetMenu(hwnd), kChime, MF_CHECKED);
+
+  gTicks = 0;
+  gDone = &Shown;
+  ASSERT_NE(SetTimer(hwnd, kTimerId, 100, nullptr), 0u);
+  MSG msg{};
+  while (GetMessage(&msg, 0, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+
+  Fl_Window* window = WindowFor(gWindow);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(WindowName(window), kTitle);
+  const Rect r = RootGeometry(window);
+  EXPECT_EQ(r.width, FrameWidth() - 2 * m::kBorderWidth);
+  EXPECT_EQ(r.height, FrameHeight() - 2 * m::kBorderHeight - m::kCaptionHeight);
+  EXPECT_TRUE(HasIconProperty(window)) << "the class icon is the window icon";
+
+  Fl_Menu_Bar* bar = nullptr;
+  for (int i = 0; i < window->children() && bar == nullptr; ++i) {
+    bar = dynamic_cast<Fl_Menu_Bar*>(window->child(i));
+  }
+  ASSERT_NE(bar, nullptr);
+  const Fl_Menu_Item* chime = bar->find_item("&Options/&Chime");
+  ASSERT_NE(chime, nullptr);
+  EXPECT_TRUE(chime->checkbox() && chime->value());
+  const Fl_Menu_Item* seconds = bar->find_item("&Options/&Show Seconds");
+  ASSERT_NE(seconds, nullptr);
+  EXPECT_TRUE(seconds->checkbox() && seconds->value()) << "the template's initial mark";
+  DestroyWindow(hwnd);
+}
+
+}  // namespace
+}  // namespace platform::fltk::testing
