@@ -98,6 +98,25 @@ TEST_F(StartupTest, NoFreeTimerShowsItsMessageAndEndsWithStatusOne) {
   EXPECT_TRUE(driver().Paints().empty());
 }
 
+TEST_F(StartupTest, FailedRegistrationEndsWithStatusOneAndALineOnStandardError) {
+  WriteLocations({"London:0"});
+  StartDriver(JanuaryAt(12, 0, 0), 2s);
+  // A class of the same name already exists, so the program's registration fails.
+  WNDCLASS taken = {};
+  taken.lpfnWndProc = DefWindowProc;
+  taken.lpszClassName = "Zonalume";
+  ASSERT_NE(RegisterClass(&taken), 0);
+
+  ::testing::internal::CaptureStderr();
+  const int status = Run();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "zonalume: cannot register the window class\n");
+  EXPECT_TRUE(driver().Windows().empty());
+  EXPECT_TRUE(driver().MessageBoxes().empty());
+}
+
 struct CommandLineCase {
   const char* name;
   const char* commandLine;
