@@ -12,5 +12,9 @@ for bench in "$build_dir"/bench/bench_*; do
   "$bench"
 done
 [ "$found" -eq 1 ] || { echo "no benchmarks in $build_dir/bench (is libbenchmark-dev installed?)" >&2; exit 1; }
+if [ -x "$build_dir/bench/timer_bench" ]; then
+  echo "== timer_bench (${TIMER_BENCH_SECONDS:-60} s of real time on the X display)"
+  "$here/../scripts/with-display.sh" "$build_dir/bench/timer_bench" "${TIMER_BENCH_SECONDS:-60}"
+fi
 echo "== data file of 1 GiB"
 "$here/memory_1gib.sh" "$build_dir"
