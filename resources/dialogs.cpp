@@ -23,10 +23,9 @@ const DialogItemTemplate kLocationItems[] = {
 // An icon control sizes itself to its icon, so its template size is 0 x 0.
 const DialogItemTemplate kAboutItems[] = {
     {"STATIC", "Zonalume Version 1.1", IDC_ABOUT_TITLE, kCentredText, 2, 1, 174, 12},
-    {"STATIC", "A world clock for the desktop, 2026", IDC_ABOUT_CREDIT, kCentredText, 1, 9,
-     175, 9},
-    {"STATIC", "Report problems in the issue tracker", IDC_ABOUT_CONTACT,
-     kCentredText, 2, 33, 175, 12},
+    {"STATIC", "A world clock for the desktop, 2026", IDC_ABOUT_CREDIT, kCentredText, 1, 9, 175, 9},
+    {"STATIC", "Report problems in the issue tracker", IDC_ABOUT_CONTACT, kCentredText, 2, 33, 175,
+     12},
     {"BUTTON", "OK", IDC_ABOUT_OK, kDefButton, 69, 88, 37, 15},
     {"STATIC", "Made by the Zonalume project", IDC_ABOUT_MAKER, kCentredText, 7, 17, 164, 16},
     {"STATIC", "of the Zonalume project.", IDC_ABOUT_CONTACT2, kLeftText, 66, 41, 102, 12},
@@ -36,8 +35,8 @@ const DialogItemTemplate kAboutItems[] = {
 
 }  // namespace
 
-const DialogTemplate kLocationDialog = {
-    "LOCATION", kDialogStyle, 9, 36, 158, 102, "Select a Location", kLocationItems, 3};
+const DialogTemplate kLocationDialog = {"LOCATION",          kDialogStyle,   9, 36, 158, 102,
+                                        "Select a Location", kLocationItems, 3};
 
-const DialogTemplate kAboutDialog = {
-    "ABOUT", kDialogStyle, 47, 49, 177, 109, "About Zonalume...", kAboutItems, 8};
+const DialogTemplate kAboutDialog = {"ABOUT", kDialogStyle,        47,          49, 177,
+                                     109,     "About Zonalume...", kAboutItems, 8};

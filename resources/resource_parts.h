@@ -3,7 +3,7 @@
 
 #include "platform/api/win_api.h"
 
-extern const MenuTemplate kMainMenu;           // menu.cpp
-extern const DialogTemplate kLocationDialog;   // dialogs.cpp
-extern const DialogTemplate kAboutDialog;      // dialogs.cpp
-extern const IconResource kGlobeIcon;          // generated from globe.icon
+extern const MenuTemplate kMainMenu;          // menu.cpp
+extern const DialogTemplate kLocationDialog;  // dialogs.cpp
+extern const DialogTemplate kAboutDialog;     // dialogs.cpp
+extern const IconResource kGlobeIcon;         // generated from globe.icon

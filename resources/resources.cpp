@@ -13,4 +13,6 @@ const ResourceTable kTable = {kMenus, 1, kDialogs, 2, kIcons, 1};
 
 }  // namespace
 
-const ResourceTable* ZonalumeResources() { return &kTable; }
+const ResourceTable* ZonalumeResources() {
+  return &kTable;
+}

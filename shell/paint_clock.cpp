@@ -34,8 +34,7 @@ void FitWindowToTitle(HWND hwnd, HDC hdc) {
               g_clockState.titleLength * tm.tmAveCharWidth;
   int frame = 2 * GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION) +
               GetSystemMetrics(SM_CYMENU);
-  int height = static_cast<int>(static_cast<float>(frame) +
-                                1.5f * static_cast<float>(tm.tmHeight));
+  int height = static_cast<int>(static_cast<float>(frame) + 1.5f * static_cast<float>(tm.tmHeight));
   SetWindowPos(hwnd, 0, 0, 0, width, height, SWP_NOMOVE);
   g_clockState.relayoutPending = 0;
 }

@@ -46,10 +46,9 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
   }
 
   // No maximize box: the window's size follows its title.
-  HWND hwnd = CreateWindow(kAppName, kAppName,
-                           WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
-                           CW_USEDEFAULT, 0, g_clockState.titleLength * 10, kInitialHeight, 0,
-                           0, hInstance, nullptr);
+  HWND hwnd = CreateWindow(
+      kAppName, kAppName, WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+      CW_USEDEFAULT, 0, g_clockState.titleLength * 10, kInitialHeight, 0, 0, hInstance, nullptr);
   if (hwnd == 0) {
     MessageBox(0, "Can't create the clock window!", kAppName, MB_OK | MB_ICONEXCLAMATION);
     return 1;

@@ -11,11 +11,11 @@ namespace iconc {
 struct SourceImage {
   int width = 0;
   int height = 0;
-  int colourCount = 0;               // colours the image is listed for: 2, 8 or 16
-  int bitsPerPixel = 0;              // 1 or 4
+  int colourCount = 0;                 // colours the image is listed for: 2, 8 or 16
+  int bitsPerPixel = 0;                // 1 or 4
   std::vector<std::uint32_t> palette;  // 0xRRGGBB, in the order the letters were listed
-  std::vector<int> indices;          // width * height palette indices, rows top to bottom
-  std::vector<bool> transparent;     // width * height, true where the mask is set
+  std::vector<int> indices;            // width * height palette indices, rows top to bottom
+  std::vector<bool> transparent;       // width * height, true where the mask is set
 };
 
 struct SourceIcon {

@@ -1,9 +1,9 @@
 // The About box (OK, Enter and Close close it, Escape does not), the help commands, and the
 // quit request for help when the window is destroyed.
 #include <unistd.h>
-#include <ostream>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/clock_state.h"
@@ -21,7 +21,9 @@ struct AboutCase {
   std::function<void(HeadlessDriver&)> action;
   bool closes;
 };
-void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AboutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AboutTest : public AppTest, public ::testing::WithParamInterface<AboutCase> {};
 

@@ -1,6 +1,7 @@
 // A fixture that runs the whole program under the headless driver: its own temporary working
 // directory with small data files, a TZ guard, reset static state, the core's UTC seam reading
-// the driver's virtual clock, and a probe that samples the open dialogs and the main window's frame at every paint.
+// the driver's virtual clock, and a probe that samples the open dialogs and the main window's frame
+// at every paint.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ class AppTest : public ::testing::Test {
 
   // What happened, read from the driver's records after Run().
   const HeadlessDriver::WindowRecord& MainWindow() const;
-  std::vector<std::string> MainTexts() const;          // clock text of every main paint
+  std::vector<std::string> MainTexts() const;  // clock text of every main paint
   std::vector<TimePoint> MainPaintTimes() const;
   // What the probe saw at the last paint at or before t: the dialogs open and the main
   // window's outer frame.

@@ -1,8 +1,8 @@
 // The Location dialog through scripted input: the sorted list, the "A" preselection, the ways
 // to choose and to leave, duplicates, and the re-fit after a choice.
 #include <cstring>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,13 +18,21 @@ namespace {
 using Key = platform::InputEvent::Key;
 using Step = std::function<void(HeadlessDriver&)>;
 
-Step Click(int id) { return [id](HeadlessDriver& d) { d.ClickControl(id); }; }
-Step Select(int index) { return [index](HeadlessDriver& d) { d.SelectListItem(IDC_LOC_LIST, index); }; }
+Step Click(int id) {
+  return [id](HeadlessDriver& d) { d.ClickControl(id); };
+}
+Step Select(int index) {
+  return [index](HeadlessDriver& d) { d.SelectListItem(IDC_LOC_LIST, index); };
+}
 Step DoubleClick(int index) {
   return [index](HeadlessDriver& d) { d.DoubleClickListItem(IDC_LOC_LIST, index); };
 }
-Step Press(Key key) { return [key](HeadlessDriver& d) { d.PressKey(key); }; }
-Step CloseIt() { return [](HeadlessDriver& d) { d.CloseActiveWindow(); }; }
+Step Press(Key key) {
+  return [key](HeadlessDriver& d) { d.PressKey(key); };
+}
+Step CloseIt() {
+  return [](HeadlessDriver& d) { d.CloseActiveWindow(); };
+}
 
 struct ChoiceCase {
   const char* name;
@@ -33,7 +41,9 @@ struct ChoiceCase {
   const char* shown;        // the location shown afterwards
   int index;                // its record
 };
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LocationChoiceTest : public AppTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -68,17 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"EnterIsOk", kThree, {Press(Key::kEnter)}, "adelaide", 1},
         ChoiceCase{"DoubleClickChooses", kThree, {DoubleClick(2)}, "Zurich", 2},
         ChoiceCase{"SelectThenOk", kThree, {Select(1), Click(IDC_LOC_OK)}, "Berlin", 0},
-        ChoiceCase{"CancelChangesNothing", kThree, {Select(2), Click(IDC_LOC_CANCEL)}, "Berlin",
-                   0},
+        ChoiceCase{"CancelChangesNothing", kThree, {Select(2), Click(IDC_LOC_CANCEL)}, "Berlin", 0},
         ChoiceCase{"CloseChangesNothing", kThree, {Select(2), CloseIt()}, "Berlin", 0},
-        ChoiceCase{"EscapeLeavesItOpen", kThree, {Press(Key::kEscape), DoubleClick(2)}, "Zurich",
+        ChoiceCase{
+            "EscapeLeavesItOpen", kThree, {Press(Key::kEscape), DoubleClick(2)}, "Zurich", 2},
+        ChoiceCase{"OkWithNothingSelectedChangesNothing", kNoA, {Click(IDC_LOC_OK)}, "Zurich", 0},
+        ChoiceCase{"DuplicateNamesLastWins",
+                   {"Paris:1", "Tokyo:9", "Paris:2"},
+                   {DoubleClick(1)},
+                   "Paris",
                    2},
-        ChoiceCase{"OkWithNothingSelectedChangesNothing", kNoA, {Click(IDC_LOC_OK)}, "Zurich",
-                   0},
-        ChoiceCase{"DuplicateNamesLastWins", {"Paris:1", "Tokyo:9", "Paris:2"}, {DoubleClick(1)},
-                   "Paris", 2},
-        ChoiceCase{"CaseDistinctNames", {"Zurich:2", "berlin:1", "Berlin:3"}, {DoubleClick(1)},
-                   "Berlin", 2}),
+        ChoiceCase{"CaseDistinctNames",
+                   {"Zurich:2", "berlin:1", "Berlin:3"},
+                   {DoubleClick(1)},
+                   "Berlin",
+                   2}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 class LocationDialogTest : public AppTest {

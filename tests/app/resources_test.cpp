@@ -1,11 +1,12 @@
 // The compiled-in resources as the platform finds them, and the icon compiler's checks.
+#include "resources/resources.h"
+
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
-#include "resources/resources.h"
 #include "resources/tools/icon_source.h"
 
 namespace {
@@ -58,7 +59,9 @@ struct BadSourceCase {
   std::string text;
   const char* error;  // the start of the expected message
 };
-void PrintTo(const BadSourceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadSourceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IconSourceTest : public ::testing::TestWithParam<BadSourceCase> {};
 

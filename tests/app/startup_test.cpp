@@ -41,10 +41,11 @@ struct MissingFileCase {
   int status;
   const char* message;  // null: no message box
 };
-void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissingFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class MissingFileTest : public AppTest,
-                        public ::testing::WithParamInterface<MissingFileCase> {};
+class MissingFileTest : public AppTest, public ::testing::WithParamInterface<MissingFileCase> {};
 
 TEST_P(MissingFileTest, ReportsOnlyTheFirstMissingFileAndNeverShowsTheWindow) {
   const MissingFileCase& c = GetParam();
@@ -74,11 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MissingFileTest,
     ::testing::Values(
         MissingFileCase{"DataMissing", false, true, false, 1, "Can't find file ZONALUME.DAT"},
-        MissingFileCase{"DataMissingWithTz", false, false, true, 1,
-                        "Can't find file ZONALUME.DAT"},
+        MissingFileCase{"DataMissingWithTz", false, false, true, 1, "Can't find file ZONALUME.DAT"},
         MissingFileCase{"BothMissing", false, false, false, 1, "Can't find file ZONALUME.DAT"},
-        MissingFileCase{"SettingsMissing", true, false, false, 1,
-                        "Can't find file ZONALUME.INI"},
+        MissingFileCase{"SettingsMissing", true, false, false, 1, "Can't find file ZONALUME.INI"},
         MissingFileCase{"TzSetNoSettings", true, false, true, 0, nullptr}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
@@ -123,10 +122,11 @@ struct CommandLineCase {
   bool seconds;
   bool chime;
 };
-void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class CommandLineTest : public AppTest,
-                        public ::testing::WithParamInterface<CommandLineCase> {};
+class CommandLineTest : public AppTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLineTest, LettersToggleLikeTheMenuItems) {
   const CommandLineCase& c = GetParam();
@@ -143,17 +143,16 @@ TEST_P(CommandLineTest, LettersToggleLikeTheMenuItems) {
   EXPECT_EQ(MainTexts().front(), c.seconds ? " 09:05:07 " : " 09:05");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, CommandLineTest,
-    ::testing::Values(CommandLineCase{"Empty", "", true, false},
-                      CommandLineCase{"s", "s", false, false},
-                      CommandLineCase{"cs", "cs", false, true},
-                      CommandLineCase{"UpperCase", "S C", true, false},
-                      CommandLineCase{"Dash", "-s", false, false},
-                      CommandLineCase{"Slash", "/s", false, false},
-                      CommandLineCase{"ss", "ss", true, false},
-                      CommandLineCase{"cc", "c c", true, false}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Letters, CommandLineTest,
+                         ::testing::Values(CommandLineCase{"Empty", "", true, false},
+                                           CommandLineCase{"s", "s", false, false},
+                                           CommandLineCase{"cs", "cs", false, true},
+                                           CommandLineCase{"UpperCase", "S C", true, false},
+                                           CommandLineCase{"Dash", "-s", false, false},
+                                           CommandLineCase{"Slash", "/s", false, false},
+                                           CommandLineCase{"ss", "ss", true, false},
+                                           CommandLineCase{"cc", "c c", true, false}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(StartupTest, OnlyTheFirst127CharactersOfTheCommandLineCount) {
   WriteLocations({"London:0"});

@@ -58,7 +58,9 @@ struct ChimeCase {
   int startHour, startMinute;  // the run covers startHour:startMinute:57 to :03 past
   std::size_t beeps;
 };
-void PrintTo(const ChimeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChimeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChimeTest : public AppTest, public ::testing::WithParamInterface<ChimeCase> {};
 
@@ -78,14 +80,13 @@ TEST_P(ChimeTest, BeepsOnceOnTheShownFullHourOnlyWhenOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chime, ChimeTest,
-    ::testing::Values(ChimeCase{"OnAtTheLocationsFullHour", "c", 12, 29, 1},
-                      ChimeCase{"OnAtTheUtcFullHour", "c", 11, 59, 0},
-                      ChimeCase{"Off", "", 12, 29, 0},
-                      ChimeCase{"OnWithoutSeconds", "cs", 12, 29, 1},
-                      ChimeCase{"OnThenOff", "cc", 12, 29, 0}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chime, ChimeTest,
+                         ::testing::Values(ChimeCase{"OnAtTheLocationsFullHour", "c", 12, 29, 1},
+                                           ChimeCase{"OnAtTheUtcFullHour", "c", 11, 59, 0},
+                                           ChimeCase{"Off", "", 12, 29, 0},
+                                           ChimeCase{"OnWithoutSeconds", "cs", 12, 29, 1},
+                                           ChimeCase{"OnThenOff", "cc", 12, 29, 0}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace apptest
