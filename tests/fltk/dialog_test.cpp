@@ -138,7 +138,7 @@ TEST_F(DialogTest, ButtonClickIsReportedButKeysGoToTheModel) {
                         Case{XK_Tab, true, InputEvent::Key::kShiftTab},
                         Case{XK_Return, false, InputEvent::Key::kEnter},
                         Case{XK_Escape, false, InputEvent::Key::kEscape}}) {
-    SendKey(window_, c.keysym, c.shift);
+    SendKey(window_, c.keysym, c.shift ? kShift : 0);
     ASSERT_TRUE(TakeEvent(InputEvent::Kind::kKey, &event));
     EXPECT_EQ(event.key, c.key);
     EXPECT_EQ(event.window, kDialog);

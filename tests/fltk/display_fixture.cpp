@@ -181,14 +181,14 @@ std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* 
   return pixels;
 }
 
-void SendKey(const Fl_Window* window, unsigned long keysym, bool shift) {
+void SendKey(const Fl_Window* window, unsigned long keysym, unsigned modifiers) {
   XEvent event{};
   event.xkey.type = KeyPress;
   event.xkey.display = fl_display;
   event.xkey.window = fl_xid(window);
   event.xkey.root = RootWindow(fl_display, fl_screen);
   event.xkey.time = NextEventTime();
-  event.xkey.state = shift ? ShiftMask : 0;
+  event.xkey.state = modifiers;
   event.xkey.keycode = XKeysymToKeycode(fl_display, keysym);
   event.xkey.same_screen = True;
   XSendEvent(fl_display, event.xkey.window, True, KeyPressMask, &event);

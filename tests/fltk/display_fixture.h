@@ -53,7 +53,10 @@ Rect RootGeometry(const Fl_Window* window);            // the X window, root coo
 std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height);
 
 // ---- Input as the X server or the window manager sends it.
-void SendKey(const Fl_Window* window, unsigned long keysym, bool shift = false);
+// Modifier states of SendKey: X's ShiftMask and Mod1Mask.
+inline constexpr unsigned kShift = 1u << 0;
+inline constexpr unsigned kAlt = 1u << 3;
+void SendKey(const Fl_Window* window, unsigned long keysym, unsigned modifiers = 0);
 void SendClick(const Fl_Window* window, int x, int y, bool second = false);
 void SendDeleteWindow(const Fl_Window* window);
 void RequestResize(const Fl_Window* window, int width, int height);

@@ -1,9 +1,10 @@
 // The menu bar: items from the model's menu, check marks as the model sets them, choices
 // reported as commands without FLTK changing a mark on its own.
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
-
-#include "tests/fltk/display_fixture.h"
+#include <X11/keysym.h>
 
 namespace platform::fltk::testing {
 namespace {
@@ -107,6 +108,13 @@ TEST_F(MenuTest, ChoosingReportsTheCommandAndKeepsTheModelsMark) {
     EXPECT_EQ(event.window, 1);
     EXPECT_EQ(Checked(c.path), c.checkedAfter);
   }
+}
+
+TEST_F(MenuTest, AltWithTheMnemonicChoosesACommandOnTheBar) {
+  SendKey(window_, XK_l, kAlt);
+  InputEvent event;
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kMenuCommand, &event));
+  EXPECT_EQ(event.commandId, kLocation);
 }
 
 }  // namespace

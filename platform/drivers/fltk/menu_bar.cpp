@@ -82,6 +82,17 @@ void MenuBar::SetCheck(unsigned commandId, bool checked) {
   redraw();
 }
 
+int MenuBar::handle(int event) {
+  if (event == FL_SHORTCUT && visible_r() && active_r()) {
+    const Fl_Menu_Item* item = menu()->find_shortcut(nullptr, true);
+    if (item != nullptr && !item->submenu()) {
+      picked(item);
+      return 1;
+    }
+  }
+  return Fl_Menu_Bar::handle(event);
+}
+
 void MenuBar::Picked(Fl_Widget* widget, void* data) {
   auto* bar = static_cast<MenuBar*>(data);
   (void)widget;

@@ -28,6 +28,10 @@ class MenuBar : public Fl_Menu_Bar {
   // Sets the mark of every item with `commandId`; unknown ids are ignored.
   void SetCheck(unsigned commandId, bool checked);
 
+  // Alt with the mnemonic of a command on the bar itself chooses it (FLTK 1.3 only opens
+  // pop-ups that way).
+  int handle(int event) override;
+
  private:
   void AddEntries(const std::vector<MenuEntry>& entries, bool inPopup);
   void AddItem(const std::string& text, unsigned commandId, int flags);
