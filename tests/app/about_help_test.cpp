@@ -7,7 +7,9 @@
 #include <string>
 
 #include "core/clock_state.h"
+#include "core/utc_clock.h"
 #include "dialogs/dialog_ids.h"
+#include "platform/api/win_api.h"
 #include "shell/menu_ids.h"
 #include "tests/app/app_fixture.h"
 
@@ -87,22 +89,60 @@ TEST_F(HelpTest, IndexAndUsingHelpOpenTheirFilesAndDestructionQuitsWithTheHelpPa
   EXPECT_TRUE(MainWindow().destroyed);
 }
 
-TEST_F(HelpTest, UnknownCommandHasNoEffect) {
+// Commands that have no menu item never come from the menu (the platform drops them), so
+// they are posted to the window directly, as another program could.
+struct PostedCommandCase {
+  const char* name;
+  WPARAM id;
+  const char* helpFile;  // null: nothing happens
+};
+void PrintTo(const PostedCommandCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PostedCommandTest : public AppTest,
+                          public ::testing::WithParamInterface<PostedCommandCase> {};
+
+TEST_P(PostedCommandTest, ReachesTheWindowProcedure) {
+  const PostedCommandCase& c = GetParam();
   WriteLocations({"London:0"});
+  WriteFile("WINHELP.HLP", "<HTML><BODY>help</BODY></HTML>");
+  WriteFile("ZONALUME.HLP", "<HTML><BODY>clock</BODY></HTML>");
   auto& d = StartDriver(JanuaryAt(12, 0, 0), 2s);
-  d.Pause(500ms);
-  d.ChooseMenu(3);
-  d.Pause(300ms);
-  d.ChooseMenu(2000);
+  // The first paint's question for the time is the moment to post the command.
+  bool posted = false;
+  SetUtcSource([&] {
+    if (!posted) posted = PostMessage(d.MainWindow(), WM_COMMAND, c.id, 0) != 0;
+    return std::chrono::floor<std::chrono::seconds>(d.Now());
+  });
 
   EXPECT_EQ(Run(), 0);
 
-  EXPECT_TRUE(driver().HelpShown().empty());
+  ASSERT_TRUE(posted);
+  if (c.helpFile == nullptr) {
+    EXPECT_TRUE(driver().HelpShown().empty());
+  } else {
+    ASSERT_EQ(driver().HelpShown().size(), 1u);
+    EXPECT_EQ(driver().HelpShown()[0].requested, c.helpFile);
+  }
   EXPECT_TRUE(driver().DialogsOpened().empty());
   EXPECT_TRUE(driver().MessageBoxes().empty());
   EXPECT_EQ(g_clockState.showSeconds, 1);
   EXPECT_EQ(g_clockState.chimeOn, 0);
+  EXPECT_EQ(MainWindow().menuChecks.at(IDM_SHOW_SECONDS), true);
+  EXPECT_EQ(MainWindow().menuChecks.at(IDM_CHIME), false);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, PostedCommandTest,
+    ::testing::Values(PostedCommandCase{"Unlisted2", 2, nullptr},
+                      PostedCommandCase{"Unlisted3", 3, nullptr},
+                      PostedCommandCase{"Unlisted999", 999, nullptr},
+                      PostedCommandCase{"Unlisted2000", 2000, nullptr},
+                      PostedCommandCase{"Unlisted2003", 2003, nullptr},
+                      PostedCommandCase{"HelpUsingWithoutMenuItem", IDM_HELP_USING_ALT,
+                                        "WINHELP.HLP"}),
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace apptest
