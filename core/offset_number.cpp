@@ -83,7 +83,9 @@ float OffsetNumberReader::Value() const {
   if (digitCount_ == 0) return negative_ ? -0.0f : 0.0f;  // only zeros
   // exponent_ is 0 unless exponent digits were read.
   std::int64_t exponent = exponentNegative_ ? -exponent_ : exponent_;
-  std::int64_t total = Saturate(pointShift_ + exponent, kExponentLimit);
+  // 0.d * 10^total is beyond a float's range well before |total| reaches 100, so the text
+  // handed to the conversion keeps its exponent short.
+  std::int64_t total = Saturate(pointShift_ + exponent, 100);
 
   // "0.<digits>[1]e<total>": bounded by kMaxDigits, converted without the C locale.
   char text[kMaxDigits + 32];

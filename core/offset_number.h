@@ -28,7 +28,10 @@ class OffsetNumberReader {
   // Enough significant digits to round any decimal to a float correctly: a float halfway
   // point needs fewer than 120. Digits beyond are folded into `sticky_`.
   static constexpr int kMaxDigits = 160;
-  static constexpr std::int64_t kExponentLimit = 1'000'000;  // far beyond any float
+  // The point moves one place a character, so its shift never comes near this in any text
+  // that can exist; exponents are read up to it, so their sum with the shift is exact whenever
+  // it decides the value. Both stay far from the limits of 64 bits.
+  static constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;  // 1e17
 
   Stage stage_ = Stage::kBlanks;
   bool negative_ = false;

@@ -66,6 +66,15 @@ TEST(OffsetTextLong, ManyDigitsAreReadWithoutLosingThePoint) {
   EXPECT_EQ(ParseOffsetText("1" + std::string(3000, '0')), kInf);
 }
 
+// A line may be megabytes long: the point may sit millions of places from the digits, and the
+// exponent brings them back.
+TEST(OffsetTextLong, PointMillionsOfPlacesAwayIsStillExact) {
+  EXPECT_EQ(ParseOffsetText("0." + std::string(2'000'000, '0') + "55e2000001"), 5.5f);
+  EXPECT_EQ(ParseOffsetText("1" + std::string(1'100'000, '0') + "e-1100000"), 1.0f);
+  EXPECT_EQ(ParseOffsetText("-0." + std::string(3'000'000, '0') + "975e3000001"), -9.75f);
+  EXPECT_EQ(ParseOffsetText("0." + std::string(2'000'000, '0') + "5e1999999"), 0.05f);
+}
+
 TEST(OffsetTextLong, RoundsOnceToNearestEvenEvenWhenTheDecidingDigitIsFarOut) {
   // Exactly halfway between 1 and the next float: ties go to even, that is 1.
   const std::string halfway = "1.000000059604644775390625";
