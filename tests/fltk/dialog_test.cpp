@@ -152,6 +152,30 @@ TEST_F(DialogTest, ButtonClickIsReportedButKeysGoToTheModel) {
   EXPECT_TRUE(window_->shown()) << "Escape did not close the dialog";
 }
 
+TEST_F(DialogTest, TheFocusBoxFollowsTheModelsFocusAtOnce) {
+  // The pixels of a button's rectangle, as the screen shows them.
+  auto buttonPixels = [this](int left, int top) {
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> all = ReadPixels(window_, &w, &h);
+    std::vector<std::uint32_t> button;
+    for (int y = top; y < top + 24 && y < h; ++y) {
+      for (int x = left; x < left + 64 && x < w; ++x) {
+        button.push_back(all[static_cast<size_t>(y * w + x)]);
+      }
+    }
+    return button;
+  };
+  driver_->SetFocus(kDialog, kOk);
+  Pump(std::chrono::milliseconds(100));
+  const std::vector<std::uint32_t> cancelBefore = buttonPixels(228, 164);
+
+  driver_->SetFocus(kDialog, kCancel);
+  Pump(std::chrono::milliseconds(100));
+
+  ASSERT_FALSE(cancelBefore.empty());
+  EXPECT_NE(buttonPixels(228, 164), cancelBefore) << "Cancel shows no focus box";
+}
+
 TEST_F(DialogTest, DisabledControlTakesNoClick) {
   driver_->SetEnabled(kOk, false);
   SendClick(window_, 30 + 32, 164 + 12);

@@ -179,7 +179,10 @@ class FltkDriver final : public Driver {
     if (top == nullptr) return;
     auto it = controls_.find(control);
     if (it != controls_.end() && it->second.window == window) {
+      // Fl::focus() tells only the widget losing the focus; the one gaining it has to be
+      // redrawn too, or its focus box appears only at the window's next full redraw.
       Fl::focus(it->second.widget);
+      it->second.widget->redraw();
     } else {
       Fl::focus(top);
     }
