@@ -36,23 +36,6 @@ TimePoint JulyAt(int hour, int minute, int second) {
   return At(2026y / July / 1, hour, minute, second, 0);
 }
 
-TzGuard::TzGuard(std::optional<std::string> value) {
-  if (const char* old = std::getenv("TZ")) saved_ = old;
-  if (value) {
-    ::setenv("TZ", value->c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-}
-
-TzGuard::~TzGuard() {
-  if (saved_) {
-    ::setenv("TZ", saved_->c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-}
-
 void AppTest::SetUp() {
   g_clockState = ClockState{};
   g_locationTable = {};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/drivers/headless/headless_driver.h"
+#include "tests/support/tz_guard.h"
 
 namespace apptest {
 
@@ -24,17 +25,6 @@ TimePoint JanuaryAt(int hour, int minute, int second, int millisecond = 0);
 // 2026-07-01 at hh:mm:ss UTC.
 TimePoint JulyAt(int hour, int minute, int second);
 
-// Sets TZ (or removes it) for the life of the guard and restores the old value afterwards.
-class TzGuard {
- public:
-  explicit TzGuard(std::optional<std::string> value);
-  ~TzGuard();
-  TzGuard(const TzGuard&) = delete;
-  TzGuard& operator=(const TzGuard&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
 
 class AppTest : public ::testing::Test {
  protected:

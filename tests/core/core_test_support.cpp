@@ -12,23 +12,6 @@
 
 namespace fs = std::filesystem;
 
-TzGuard::TzGuard(std::optional<std::string> value) {
-  if (const char* old = std::getenv("TZ")) saved_ = old;
-  if (value) {
-    ::setenv("TZ", value->c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-}
-
-TzGuard::~TzGuard() {
-  if (saved_) {
-    ::setenv("TZ", saved_->c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-}
-
 FixedUtc::FixedUtc(std::chrono::sys_seconds instant) {
   SetUtcSource([instant] { return instant; });
 }

@@ -9,18 +9,8 @@
 
 #include "core/clock_state.h"
 #include "core/missing_file.h"
+#include "tests/support/tz_guard.h"
 
-// Sets TZ (or removes it, for nullopt) for the life of the guard, then restores it.
-class TzGuard {
- public:
-  explicit TzGuard(std::optional<std::string> value);
-  ~TzGuard();
-  TzGuard(const TzGuard&) = delete;
-  TzGuard& operator=(const TzGuard&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
 
 // Makes UtcNow() return a fixed instant for the life of the guard.
 class FixedUtc {

@@ -1,5 +1,6 @@
 // LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,12 +64,33 @@ TEST_F(StartUpFiles, AReadErrorAfterAGoodOpenLoadsWhatWasRead) {
   EXPECT_EQ(RecordedReports::Text(), "");
 }
 
+// Root reads any file, so as root the load runs in a child process that has given up its
+// privileges (to the conventional "nobody" ids); the child's exit status carries the result.
+bool LoadFailsWithTheDataFileMessage() {
+  return !LoadLocations() && RecordedReports::Text() == "Can't find file ZONALUME.DAT\n";
+}
+
 TEST_F(StartUpFiles, AnUnreadableDataFileIsReported) {
   dir_.Write("zonalume.dat", "London:0\n");
-  std::filesystem::permissions("zonalume.dat", std::filesystem::perms::none);
-  if (::access("zonalume.dat", R_OK) == 0) GTEST_SKIP() << "permissions do not apply to root";
-  EXPECT_FALSE(LoadLocations());
-  EXPECT_EQ(RecordedReports::Text(), "Can't find file ZONALUME.DAT\n");
+  namespace fs = std::filesystem;
+  fs::permissions("zonalume.dat", fs::perms::none);
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(LoadFailsWithTheDataFileMessage());
+    return;
+  }
+  // The child must be able to search the scratch directory to reach the file.
+  fs::permissions(dir_.path(), fs::perms::others_exec, fs::perm_options::add);
+  pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(LoadFailsWithTheDataFileMessage() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the unreadable file loaded; 2: could not drop root";
 }
 
 TEST_F(StartUpFiles, ATzInTheEnvironmentWinsAndNeedsNoSettingsFile) {
