@@ -116,7 +116,7 @@ class Driver {
   // the input (possibly none). Sleeps in between: no polling.
   virtual std::vector<InputEvent> Wait(TimePoint deadline) = 0;
 
-  virtual void CreateTopLevel(const TopLevelSpec& spec) = 0;
+  virtual void CreateTopLevel(const TopLevelSpec& desc) = 0;
   virtual void DestroyTopLevel(NativeId window) = 0;
   virtual void ShowTopLevel(NativeId window, bool visible) = 0;
   virtual void SetTitle(NativeId window, const std::string& title) = 0;
@@ -126,7 +126,7 @@ class Driver {
   virtual void SetEnabled(NativeId window, bool enabled) = 0;
   virtual void SetMenuCheck(NativeId window, unsigned commandId, bool checked) = 0;
 
-  virtual void CreateControl(NativeId window, const ControlSpec& spec) = 0;
+  virtual void CreateControl(NativeId window, const ControlSpec& desc) = 0;
   virtual void SetListItems(NativeId control, const std::vector<std::string>& items,
                             int selected) = 0;
   virtual void SetFocus(NativeId window, NativeId control) = 0;
@@ -135,8 +135,8 @@ class Driver {
   virtual void PresentClient(NativeId window, const std::vector<DrawOp>& ops) = 0;
 
   // Shows a message box as a modal window; the user's OK comes back as
-  // kMessageBoxDismissed for spec.id.
-  virtual void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+  // kMessageBoxDismissed for desc.id.
+  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                               unsigned type) = 0;
 
   virtual void Beep() = 0;

@@ -123,18 +123,18 @@ HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPRO
     c.visible = true;
     c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
 
-    ControlSpec spec;
-    spec.id = hc;
-    spec.controlId = item.id;
-    spec.kind = kind;
-    if (!icon && kind != ControlKind::kListBox) spec.text = c.text;
-    spec.rect = c.frame;
-    spec.border = (item.style & WS_BORDER) != 0;
-    spec.verticalScroll = (item.style & WS_VSCROLL) != 0;
-    if (icon) spec.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
+    ControlSpec desc;
+    desc.id = hc;
+    desc.controlId = item.id;
+    desc.kind = kind;
+    if (!icon && kind != ControlKind::kListBox) desc.text = c.text;
+    desc.rect = c.frame;
+    desc.border = (item.style & WS_BORDER) != 0;
+    desc.verticalScroll = (item.style & WS_VSCROLL) != 0;
+    if (icon) desc.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
     m.windows[hc] = std::move(control);
     FindWindow(hdlg)->controls.push_back(hc);
-    m.driver->CreateControl(hdlg, spec);
+    m.driver->CreateControl(hdlg, desc);
   }
   return hdlg;
 }

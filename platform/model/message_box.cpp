@@ -58,15 +58,15 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   box.id = NewHandle();
   if (box.id == 0) return 0;
   const std::string body = text != nullptr ? text : "";
-  TopLevelSpec spec;
-  spec.id = box.id;
-  spec.kind = TopLevelKind::kMessageBox;
-  spec.title = caption != nullptr ? caption : "";
+  TopLevelSpec desc;
+  desc.id = box.id;
+  desc.kind = TopLevelKind::kMessageBox;
+  desc.title = caption != nullptr ? caption : "";
   Window* o = FindTopLevelOrDialog(owner);
-  spec.owner = o != nullptr ? owner : 0;
-  spec.frame = BoxFrame(body, spec.title, spec.owner);
-  spec.placeByWindowManager = o == nullptr;
-  spec.client = ClientWithin(spec.frame, true, false);
+  desc.owner = o != nullptr ? owner : 0;
+  desc.frame = BoxFrame(body, desc.title, desc.owner);
+  desc.placeByWindowManager = o == nullptr;
+  desc.client = ClientWithin(desc.frame, true, false);
 
   const bool disableOwner = o != nullptr && o->enabled;
   if (disableOwner) {
@@ -74,7 +74,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     m.driver->SetEnabled(owner, false);
   }
   m.messageBoxes.push_back(&box);
-  m.driver->ShowMessageBox(spec, body, type);
+  m.driver->ShowMessageBox(desc, body, type);
   RunModalLoop([&box] { return box.dismissed; });
   std::erase(m.messageBoxes, &box);
   m.driver->DestroyTopLevel(box.id);

@@ -21,17 +21,17 @@ void ApplyClientLayout(Window& w) {
 }  // namespace
 
 TopLevelSpec SpecOf(const Window& w, TopLevelKind kind) {
-  TopLevelSpec spec;
-  spec.id = w.hwnd;
-  spec.owner = w.owner;
-  spec.kind = kind;
-  spec.title = w.text;
-  spec.frame = w.frame;
-  spec.client = w.client;
-  spec.resizable = (w.style & WS_THICKFRAME) != 0;
-  spec.minimizable = kind == TopLevelKind::kMain && (w.style & WS_MINIMIZEBOX) != 0;
-  if (const Menu* menu = FindMenu(w.menu)) spec.menuBar = menu->tree.Bar();
-  return spec;
+  TopLevelSpec desc;
+  desc.id = w.hwnd;
+  desc.owner = w.owner;
+  desc.kind = kind;
+  desc.title = w.text;
+  desc.frame = w.frame;
+  desc.client = w.client;
+  desc.resizable = (w.style & WS_THICKFRAME) != 0;
+  desc.minimizable = kind == TopLevelKind::kMain && (w.style & WS_MINIMIZEBOX) != 0;
+  if (const Menu* menu = FindMenu(w.menu)) desc.menuBar = menu->tree.Bar();
+  return desc;
 }
 
 void DestroyWindowTree(HWND hwnd) {
@@ -113,10 +113,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
   const HICON icon = cls->second.icon;
   m.windows[hwnd] = std::move(owned);
 
-  TopLevelSpec spec = SpecOf(w, TopLevelKind::kMain);
-  spec.placeByWindowManager = placeByWm;
-  spec.iconRgba = IconPixels(icon);
-  m.driver->CreateTopLevel(spec);
+  TopLevelSpec desc = SpecOf(w, TopLevelKind::kMain);
+  desc.placeByWindowManager = placeByWm;
+  desc.iconRgba = IconPixels(icon);
+  m.driver->CreateTopLevel(desc);
 
   CREATESTRUCT cs{};
   cs.lpCreateParams = param;

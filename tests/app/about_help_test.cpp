@@ -41,7 +41,7 @@ TEST_P(AboutTest, ClosesOnlyOnOkEnterAndClose) {
   EXPECT_EQ(Run(), 0);
 
   ASSERT_EQ(driver().DialogsOpened().size(), 1u);
-  EXPECT_EQ(driver().DialogsOpened()[0].spec.title, "About Zonalume...");
+  EXPECT_EQ(driver().DialogsOpened()[0].desc.title, "About Zonalume...");
   EXPECT_EQ(SampleAt(start + 1200ms).openDialogs, 1);  // the tick at 1.005 s
   EXPECT_EQ(SampleAt(start + 3s).openDialogs, GetParam().closes ? 0 : 1);
 }

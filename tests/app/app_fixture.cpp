@@ -71,11 +71,11 @@ HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds 
   SetUtcSource([this] {
     int open = 0;
     for (const auto& [id, w] : driver_->Windows()) {
-      if (w.spec.kind == platform::TopLevelKind::kDialog && !w.destroyed) ++open;
+      if (w.desc.kind == platform::TopLevelKind::kDialog && !w.destroyed) ++open;
     }
     Sample sample{driver_->Now(), open, {}};
     if (const auto* main = driver_->Window(driver_->MainWindow())) {
-      sample.mainFrame = main->spec.frame;
+      sample.mainFrame = main->desc.frame;
     }
     probe_.push_back(sample);
     return std::chrono::floor<std::chrono::seconds>(driver_->Now());

@@ -33,9 +33,9 @@ TEST_F(FittingTest, FirstPaintTitlesWithTheFirstLocationAndSizesByTheTitle) {
   EXPECT_EQ(Run(), 0);
 
   const auto& w = MainWindow();
-  EXPECT_EQ(w.spec.title, "Zonalume - Kathmandu");
-  EXPECT_EQ(w.spec.frame.width, FittedWidth(std::strlen("Zonalume - Kathmandu")));
-  EXPECT_EQ(w.spec.frame.height, FittedHeight());
+  EXPECT_EQ(w.desc.title, "Zonalume - Kathmandu");
+  EXPECT_EQ(w.desc.frame.width, FittedWidth(std::strlen("Zonalume - Kathmandu")));
+  EXPECT_EQ(w.desc.frame.height, FittedHeight());
   EXPECT_GE(w.raiseCount, 1) << "the fit raises and activates the window";
 }
 
@@ -45,8 +45,8 @@ TEST_F(FittingTest, EmptyTableGivesTheEmptyNameTitleAndElevenCharacterWidth) {
 
   EXPECT_EQ(Run(), 0);
 
-  EXPECT_EQ(MainWindow().spec.title, "Zonalume - ");
-  EXPECT_EQ(MainWindow().spec.frame.width, FittedWidth(11));
+  EXPECT_EQ(MainWindow().desc.title, "Zonalume - ");
+  EXPECT_EQ(MainWindow().desc.frame.width, FittedWidth(11));
   ASSERT_FALSE(MainTexts().empty());
   EXPECT_EQ(MainTexts().front(), " 12:00:00 ") << "an empty table shows UTC";
 }
@@ -70,7 +70,7 @@ TEST_F(FittingTest, LongerNameWidensTheWindowAndKeepsItsLeftAndTop) {
   EXPECT_EQ(after.height, FittedHeight());
   EXPECT_EQ(after.x, before.x);
   EXPECT_EQ(after.y, before.y);
-  EXPECT_EQ(MainWindow().spec.title, "Zonalume - Marquesas Islands");
+  EXPECT_EQ(MainWindow().desc.title, "Zonalume - Marquesas Islands");
   // Within a second of the choice the time shown is the new location's.
   EXPECT_EQ(MainTexts().back(), " 02:30:03 ");
 }
@@ -94,13 +94,13 @@ TEST_F(FittingTest, UncheckingSecondsRestoresTheFittedSizeAndCheckingDoesNot) {
   EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 500);
   EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, fitted);
   EXPECT_EQ(SampleAt(start + 3s).mainFrame.height, FittedHeight());
-  EXPECT_EQ(MainWindow().spec.frame.width, 400);
-  EXPECT_EQ(MainWindow().spec.frame.height, 140);
+  EXPECT_EQ(MainWindow().desc.frame.width, 400);
+  EXPECT_EQ(MainWindow().desc.frame.height, 140);
   EXPECT_EQ(MainTexts().back(), " 12:00:05 ");
   // After a user resize the text is still centred at the top of the whole new client area.
   const auto& last = driver().Paints().back();
   ASSERT_EQ(last.ops.size(), 2u);
-  EXPECT_EQ(last.ops[1].rect.width, MainWindow().spec.client.width);
+  EXPECT_EQ(last.ops[1].rect.width, MainWindow().desc.client.width);
 }
 
 }  // namespace

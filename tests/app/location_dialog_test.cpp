@@ -62,9 +62,9 @@ TEST_P(LocationChoiceTest, ShowsTheChosenRecord) {
   EXPECT_EQ(Run(), 0);
 
   ASSERT_EQ(driver().DialogsOpened().size(), 1u);
-  EXPECT_EQ(driver().DialogsOpened()[0].spec.title, "Select a Location");
+  EXPECT_EQ(driver().DialogsOpened()[0].desc.title, "Select a Location");
   EXPECT_EQ(SampleAt(start + 3s).openDialogs, 0) << "the dialog has closed";
-  EXPECT_EQ(MainWindow().spec.title, std::string("Zonalume - ") + c.shown);
+  EXPECT_EQ(MainWindow().desc.title, std::string("Zonalume - ") + c.shown);
   EXPECT_EQ(g_clockState.currentIndex, c.index);
 }
 
@@ -116,7 +116,7 @@ TEST_F(LocationDialogTest, ListsEveryNameSortedWithCaseDistinctNamesBoth) {
 
   EXPECT_EQ(driver().ListItemsAtOpen(0, IDC_LOC_LIST),
             (std::vector<std::string>{"adelaide", "Aden", "Berlin", "berlin", "Zurich"}));
-  EXPECT_EQ(MainWindow().spec.title, "Zonalume - adelaide");
+  EXPECT_EQ(MainWindow().desc.title, "Zonalume - adelaide");
   EXPECT_STREQ(g_clockState.chosenName, "adelaide");
 }
 
@@ -153,7 +153,7 @@ TEST_F(LocationDialogTest, OkWithNothingSelectedRepeatsTheEarlierChoiceAndRefits
 
   EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 600);
   EXPECT_EQ(SampleAt(start + 4s).mainFrame.width, FittedWidth("Zonalume - Berlin"));
-  EXPECT_EQ(MainWindow().spec.title, "Zonalume - Berlin");
+  EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
   EXPECT_EQ(g_clockState.currentIndex, 1);
 }
 

@@ -26,7 +26,7 @@ TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
   ASSERT_NE(std::getenv("TZ"), nullptr);
   EXPECT_STREQ(std::getenv("TZ"), "CET-1CEST");
   EXPECT_TRUE(driver().MessageBoxes().empty());
-  EXPECT_EQ(MainWindow().spec.title, "Zonalume - Berlin");
+  EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
   // July in a zone with daylight time: UTC + 1 for Berlin + the local daylight hour.
   ASSERT_FALSE(MainTexts().empty());
   EXPECT_EQ(MainTexts().front(), " 14:00:00 ");

@@ -40,7 +40,7 @@ TEST_F(TickTest, TextIsDrawnCentredAtTheTopOfTheWhiteClientArea) {
 
   const auto& paint = driver().Paints().back();
   ASSERT_EQ(paint.ops.size(), 2u);
-  const platform::Rect client = MainWindow().spec.client;
+  const platform::Rect client = MainWindow().desc.client;
   EXPECT_EQ(paint.ops[0].kind, platform::DrawOp::Kind::kFillRect);
   EXPECT_EQ(paint.ops[0].color, 0xFFFFFFu);
   EXPECT_EQ(paint.ops[0].rect.width, client.width);

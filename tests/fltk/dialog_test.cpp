@@ -23,13 +23,13 @@ class DialogTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    TopLevelSpec spec;
-    spec.id = kDialog;
-    spec.kind = TopLevelKind::kDialog;
-    spec.title = "Select a Location";
-    spec.frame = Rect{150, 120, 316 + 2 * m::kBorderWidth,
+    TopLevelSpec desc;
+    desc.id = kDialog;
+    desc.kind = TopLevelKind::kDialog;
+    desc.title = "Select a Location";
+    desc.frame = Rect{150, 120, 316 + 2 * m::kBorderWidth,
                       204 + 2 * m::kBorderHeight + m::kCaptionHeight};
-    driver_->CreateTopLevel(spec);
+    driver_->CreateTopLevel(desc);
     driver_->CreateControl(kDialog, Control(kOk, 201, ControlKind::kDefaultPushButton, "OK",
                                             Rect{30, 164, 64, 24}));
     driver_->CreateControl(kDialog, Control(kCancel, 202, ControlKind::kPushButton, "Cancel",
@@ -46,13 +46,13 @@ class DialogTest : public DisplayTest {
 
   static ControlSpec Control(NativeId id, int controlId, ControlKind kind, const char* text,
                              const Rect& rect) {
-    ControlSpec spec;
-    spec.id = id;
-    spec.controlId = controlId;
-    spec.kind = kind;
-    spec.text = text;
-    spec.rect = rect;
-    return spec;
+    ControlSpec desc;
+    desc.id = id;
+    desc.controlId = controlId;
+    desc.kind = kind;
+    desc.text = text;
+    desc.rect = rect;
+    return desc;
   }
 
   template <typename T>

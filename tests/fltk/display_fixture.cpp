@@ -105,14 +105,14 @@ Fl_Window* DisplayTest::ShowAndMap(NativeId id) {
 }
 
 TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame) {
-  TopLevelSpec spec;
-  spec.id = id;
-  spec.kind = TopLevelKind::kMain;
-  spec.title = title;
-  spec.frame = frame;
-  spec.resizable = true;
-  spec.minimizable = true;
-  return spec;
+  TopLevelSpec desc;
+  desc.id = id;
+  desc.kind = TopLevelKind::kMain;
+  desc.title = title;
+  desc.frame = frame;
+  desc.resizable = true;
+  desc.minimizable = true;
+  return desc;
 }
 
 std::string WindowName(const Fl_Window* window) {

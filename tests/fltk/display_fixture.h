@@ -41,7 +41,7 @@ class DisplayTest : public ::testing::Test {
   std::vector<InputEvent> events_;
 };
 
-// A main window spec with the given title and frame.
+// A main window description with the given title and frame.
 TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
 
 // ---- What the X server holds.

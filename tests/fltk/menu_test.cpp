@@ -47,9 +47,9 @@ class MenuTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    TopLevelSpec spec = MainSpec(1, "Menu", Rect{100, 100, 340, 100});
-    spec.menuBar = ClockMenu();
-    driver_->CreateTopLevel(spec);
+    TopLevelSpec desc = MainSpec(1, "Menu", Rect{100, 100, 340, 100});
+    desc.menuBar = ClockMenu();
+    driver_->CreateTopLevel(desc);
     window_ = ShowAndMap(1);
     ASSERT_NE(window_, nullptr);
     for (int i = 0; i < window_->children() && bar_ == nullptr; ++i) {

@@ -14,12 +14,12 @@ constexpr NativeId kBox = 9;
 class MessageBoxTest : public DisplayTest {
  protected:
   Fl_Window* Show(const std::string& text) {
-    TopLevelSpec spec;
-    spec.id = kBox;
-    spec.owner = kOwner;
-    spec.kind = TopLevelKind::kMessageBox;
-    spec.title = "Zonalume";
-    driver_->ShowMessageBox(spec, text, 0x0030 /* MB_ICONEXCLAMATION */);
+    TopLevelSpec desc;
+    desc.id = kBox;
+    desc.owner = kOwner;
+    desc.kind = TopLevelKind::kMessageBox;
+    desc.title = "Zonalume";
+    driver_->ShowMessageBox(desc, text, 0x0030 /* MB_ICONEXCLAMATION */);
     Fl_Window* box = nullptr;
     PumpUntil([&] { return (box = WindowFor(kBox)) != nullptr && box->shown(); });
     Pump(std::chrono::milliseconds(150));

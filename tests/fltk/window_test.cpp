@@ -18,10 +18,10 @@ std::vector<std::uint32_t> BlueIcon() { return std::vector<std::uint32_t>(32 * 3
 class WindowTest : public DisplayTest {};
 
 TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
-  TopLevelSpec spec = MainSpec(1, "Zonalume", Rect{0, 0, 340, 65});
-  spec.placeByWindowManager = true;
-  spec.iconRgba = BlueIcon();
-  driver_->CreateTopLevel(spec);
+  TopLevelSpec desc = MainSpec(1, "Zonalume", Rect{0, 0, 340, 65});
+  desc.placeByWindowManager = true;
+  desc.iconRgba = BlueIcon();
+  driver_->CreateTopLevel(desc);
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
 

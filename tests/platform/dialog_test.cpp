@@ -78,16 +78,16 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
 
   ASSERT_EQ(driver.DialogsOpened().size(), 1u);
   const auto& d = Dialog();
-  EXPECT_EQ(d.spec.kind, platform::TopLevelKind::kDialog);
-  EXPECT_EQ(d.spec.owner, owner);
-  EXPECT_EQ(d.spec.title, "Test Dialog");
+  EXPECT_EQ(d.desc.kind, platform::TopLevelKind::kDialog);
+  EXPECT_EQ(d.desc.owner, owner);
+  EXPECT_EQ(d.desc.title, "Test Dialog");
   const int clientX = ownerFrame.left + m::kBorderWidth;
   const int clientY = ownerFrame.top + m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight;
-  EXPECT_EQ(d.spec.frame.x, clientX + 9 * m::kDialogBaseX / 4);
-  EXPECT_EQ(d.spec.frame.y, clientY + 36 * m::kDialogBaseY / 8);
-  EXPECT_EQ(d.spec.client.width, 158 * m::kDialogBaseX / 4);
-  EXPECT_EQ(d.spec.client.height, 102 * m::kDialogBaseY / 8);
-  EXPECT_TRUE(d.spec.menuBar.empty());
+  EXPECT_EQ(d.desc.frame.x, clientX + 9 * m::kDialogBaseX / 4);
+  EXPECT_EQ(d.desc.frame.y, clientY + 36 * m::kDialogBaseY / 8);
+  EXPECT_EQ(d.desc.client.width, 158 * m::kDialogBaseX / 4);
+  EXPECT_EQ(d.desc.client.height, 102 * m::kDialogBaseY / 8);
+  EXPECT_TRUE(d.desc.menuBar.empty());
 
   ASSERT_EQ(d.controls.size(), 5u);
   using K = platform::ControlKind;
@@ -102,7 +102,7 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
   EXPECT_EQ(d.controls[4].iconRgba.size(), 32u * 32u);
   EXPECT_EQ(d.controls[4].rect.width, 32);
   EXPECT_EQ(d.focus, d.controls[0].id) << "focus on the first tab stop at open";
-  EXPECT_TRUE(driver.Window(d.spec.id)->destroyed);
+  EXPECT_TRUE(driver.Window(d.desc.id)->destroyed);
 }
 
 TEST_F(DialogTest, EndDialogInInitDialogEndsBeforeShowing) {
@@ -111,8 +111,8 @@ TEST_F(DialogTest, EndDialogInInitDialogEndsBeforeShowing) {
     return FALSE;
   };
   EXPECT_EQ(Open(0), 5);
-  EXPECT_FALSE(driver.Window(Dialog().spec.id)->visible);
-  EXPECT_TRUE(driver.Window(Dialog().spec.id)->destroyed);
+  EXPECT_FALSE(driver.Window(Dialog().desc.id)->visible);
+  EXPECT_TRUE(driver.Window(Dialog().desc.id)->destroyed);
 }
 
 TEST_F(DialogTest, OwnerIsDisabledWhileOpenAndEnabledAfter) {

@@ -123,7 +123,7 @@ TEST_F(ListMessageTest, MessagesFollowTheListRulesAndReachTheDriver) {
   const platform::NativeId list = d.controls.at(2).id;
   EXPECT_EQ(driver.ListItems(list), (std::vector<std::string>{"Berlin", "berlin", "Zurich"}));
   EXPECT_EQ(driver.ListSelection(list), 2);
-  EXPECT_EQ(SendDlgItemMessage(d.spec.id, kIdList, LB_GETCOUNT, 0, 0), 0) << "dialog is gone";
+  EXPECT_EQ(SendDlgItemMessage(d.desc.id, kIdList, LB_GETCOUNT, 0, 0), 0) << "dialog is gone";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ class MenuTest : public PlatformTest {};
 
 TEST_F(MenuTest, BarHasACommandPopUpsSeparatorAndInitialChecks) {
   HWND hwnd = MakeWindow();
-  const auto& bar = driver.Window(hwnd)->spec.menuBar;
+  const auto& bar = driver.Window(hwnd)->desc.menuBar;
   ASSERT_EQ(bar.size(), 3u);
   EXPECT_EQ(bar[0].text, "&Bar");
   EXPECT_EQ(bar[0].id, kCmdBar);

@@ -46,13 +46,13 @@ TEST_F(WindowTest, CreateGivesFrameClientMenuAndIcon) {
 
   const auto* rec = driver.Window(hwnd);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->spec.kind, platform::TopLevelKind::kMain);
-  EXPECT_TRUE(rec->spec.placeByWindowManager);
-  EXPECT_TRUE(rec->spec.resizable);
-  EXPECT_EQ(rec->spec.title, "Logger");
-  EXPECT_EQ(rec->spec.menuBar.size(), 3u);
-  EXPECT_EQ(rec->spec.iconRgba.size(), 32u * 32u);
-  EXPECT_EQ(rec->spec.client.width, client.right);
+  EXPECT_EQ(rec->desc.kind, platform::TopLevelKind::kMain);
+  EXPECT_TRUE(rec->desc.placeByWindowManager);
+  EXPECT_TRUE(rec->desc.resizable);
+  EXPECT_EQ(rec->desc.title, "Logger");
+  EXPECT_EQ(rec->desc.menuBar.size(), 3u);
+  EXPECT_EQ(rec->desc.iconRgba.size(), 32u * 32u);
+  EXPECT_EQ(rec->desc.client.width, client.right);
   EXPECT_FALSE(rec->visible);
   EXPECT_EQ(driver.MainWindow(), hwnd);
 }
@@ -82,7 +82,7 @@ TEST_F(WindowTest, CreateStructCarriesInstanceAndParam) {
   GetWindowRect(hwnd, &r);
   EXPECT_EQ(r.left, 10);
   EXPECT_EQ(r.top, 20);
-  EXPECT_FALSE(driver.Window(hwnd)->spec.placeByWindowManager);
+  EXPECT_FALSE(driver.Window(hwnd)->desc.placeByWindowManager);
   // No class menu: the client area reaches up to the caption.
   RECT c{};
   GetClientRect(hwnd, &c);
@@ -108,7 +108,7 @@ TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenShownAndInvalid) {
 TEST_F(WindowTest, WindowTextIsKeptAndCutToTheBuffer) {
   HWND hwnd = MakeWindow();
   SetWindowText(hwnd, "Zonalume - Berlin");
-  EXPECT_EQ(driver.Window(hwnd)->spec.title, "Zonalume - Berlin");
+  EXPECT_EQ(driver.Window(hwnd)->desc.title, "Zonalume - Berlin");
   char buf[9];
   std::memset(buf, 'x', sizeof buf);
   EXPECT_EQ(GetWindowText(hwnd, buf, sizeof buf), 8);
@@ -131,12 +131,12 @@ TEST_F(WindowTest, SetWindowPosNoMoveResizesKeepsPositionAndRaises) {
   EXPECT_EQ(after.bottom - after.top, 73);
   const auto* rec = driver.Window(hwnd);
   EXPECT_EQ(rec->raiseCount, raises + 1);
-  EXPECT_EQ(rec->spec.frame.width, 250);
-  EXPECT_EQ(rec->spec.frame.x, before.left);
+  EXPECT_EQ(rec->desc.frame.width, 250);
+  EXPECT_EQ(rec->desc.frame.x, before.left);
   RECT client{};
   GetClientRect(hwnd, &client);
-  EXPECT_EQ(rec->spec.client.width, client.right);
-  EXPECT_EQ(rec->spec.client.height, client.bottom);
+  EXPECT_EQ(rec->desc.client.width, client.right);
+  EXPECT_EQ(rec->desc.client.height, client.bottom);
   EXPECT_EQ(client.bottom, 73 - 2 * m::kBorderHeight - m::kCaptionHeight - m::kMenuHeight);
 }
 

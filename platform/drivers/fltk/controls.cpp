@@ -17,11 +17,11 @@ void ReportFocus(const ControlOwner& owner) {
   owner.queue->Push(event);
 }
 
-PushButton::PushButton(const ControlSpec& spec, int x, int y, const ControlOwner& owner)
-    : Fl_Button(x, y, spec.rect.width, spec.rect.height),
+PushButton::PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
+    : Fl_Button(x, y, desc.rect.width, desc.rect.height),
       owner_(owner),
-      isDefault_(spec.kind == ControlKind::kDefaultPushButton),
-      label_(LabelText(spec.text)) {
+      isDefault_(desc.kind == ControlKind::kDefaultPushButton),
+      label_(LabelText(desc.text)) {
   label(label_.c_str());
   labelfont(TheSystemFont().face);
   labelsize(TheSystemFont().size);
@@ -53,31 +53,31 @@ void PushButton::Clicked(Fl_Widget*, void* data) {
   button->owner_.queue->Push(event);
 }
 
-StaticText::StaticText(const ControlSpec& spec, int x, int y)
-    : Fl_Box(x, y, spec.rect.width, spec.rect.height), label_(LabelText(spec.text)) {
+StaticText::StaticText(const ControlSpec& desc, int x, int y)
+    : Fl_Box(x, y, desc.rect.width, desc.rect.height), label_(LabelText(desc.text)) {
   box(FL_NO_BOX);
   label(label_.c_str());
   labelfont(TheSystemFont().face);
   labelsize(TheSystemFont().size);
   const Fl_Align horizontal =
-      spec.kind == ControlKind::kStaticCenter ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
+      desc.kind == ControlKind::kStaticCenter ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
   align(FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_WRAP | horizontal);
   set_flag(SHORTCUT_LABEL);  // "&x" underlines x, "&&" shows "&"
 }
 
-IconControl::IconControl(const ControlSpec& spec, int x, int y)
-    : Fl_Box(x, y, kIconSize, kIconSize), image_(MakeIconImage(spec.iconRgba)) {
+IconControl::IconControl(const ControlSpec& desc, int x, int y)
+    : Fl_Box(x, y, kIconSize, kIconSize), image_(MakeIconImage(desc.iconRgba)) {
   box(FL_NO_BOX);
   if (image_) image(image_.get());
 }
 
-ListBox::ListBox(const ControlSpec& spec, int x, int y, const ControlOwner& owner)
-    : Fl_Hold_Browser(x, y, spec.rect.width, spec.rect.height), owner_(owner) {
-  box(spec.border ? FL_DOWN_BOX : FL_FLAT_BOX);
+ListBox::ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
+    : Fl_Hold_Browser(x, y, desc.rect.width, desc.rect.height), owner_(owner) {
+  box(desc.border ? FL_DOWN_BOX : FL_FLAT_BOX);
   color(FL_WHITE);
   textfont(TheSystemFont().face);
   textsize(TheSystemFont().size);
-  has_scrollbar(spec.verticalScroll ? Fl_Browser_::VERTICAL : 0);
+  has_scrollbar(desc.verticalScroll ? Fl_Browser_::VERTICAL : 0);
   format_char(0);  // items are plain text: no "@" formatting codes
   column_char(0);
   when(FL_WHEN_NEVER);  // events are reported by handle(), not by callbacks

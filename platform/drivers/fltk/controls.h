@@ -27,7 +27,7 @@ struct ControlOwner {
 // A push button; the default push button has a heavier black frame.
 class PushButton : public Fl_Button {
  public:
-  PushButton(const ControlSpec& spec, int x, int y, const ControlOwner& owner);
+  PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
   int handle(int event) override;
 
  protected:
@@ -44,7 +44,7 @@ class PushButton : public Fl_Button {
 // A static text, centred or left-aligned, wrapped at word boundaries, "&" underlining.
 class StaticText : public Fl_Box {
  public:
-  StaticText(const ControlSpec& spec, int x, int y);
+  StaticText(const ControlSpec& desc, int x, int y);
 
  private:
   std::string label_;
@@ -53,7 +53,7 @@ class StaticText : public Fl_Box {
 // A 32 x 32 icon at the control's top-left corner.
 class IconControl : public Fl_Box {
  public:
-  IconControl(const ControlSpec& spec, int x, int y);
+  IconControl(const ControlSpec& desc, int x, int y);
 
  private:
   std::unique_ptr<Fl_RGB_Image> image_;
@@ -64,7 +64,7 @@ class IconControl : public Fl_Box {
 // item is reported as kListDoubleClick.
 class ListBox : public Fl_Hold_Browser {
  public:
-  ListBox(const ControlSpec& spec, int x, int y, const ControlOwner& owner);
+  ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
   int handle(int event) override;
 
   // Replaces the items; `selected` is an index or -1 for none.

@@ -76,9 +76,9 @@ class FltkDriver final : public Driver {
     }
   }
 
-  void CreateTopLevel(const TopLevelSpec& spec) override {
-    DestroyTopLevel(spec.id);
-    windows_[spec.id] = std::make_unique<TopLevelWindow>(spec, queue_);
+  void CreateTopLevel(const TopLevelSpec& desc) override {
+    DestroyTopLevel(desc.id);
+    windows_[desc.id] = std::make_unique<TopLevelWindow>(desc, queue_);
   }
 
   void DestroyTopLevel(NativeId window) override {
@@ -130,39 +130,39 @@ class FltkDriver final : public Driver {
     if (top != nullptr && top->Menu() != nullptr) top->Menu()->SetCheck(commandId, checked);
   }
 
-  void CreateControl(NativeId window, const ControlSpec& spec) override {
+  void CreateControl(NativeId window, const ControlSpec& desc) override {
     TopLevelWindow* top = Find(window);
     if (top == nullptr) return;
-    if (auto old = controls_.find(spec.id); old != controls_.end()) {
+    if (auto old = controls_.find(desc.id); old != controls_.end()) {
       Fl_Widget* widget = old->second.widget;
       if (widget->parent()) widget->parent()->remove(widget);
       delete widget;
       controls_.erase(old);
     }
-    const fltk::ControlOwner owner{&queue_, window, spec.id};
-    const int x = top->ClientLeft() + spec.rect.x;
-    const int y = top->ClientTop() + spec.rect.y;
+    const fltk::ControlOwner owner{&queue_, window, desc.id};
+    const int x = top->ClientLeft() + desc.rect.x;
+    const int y = top->ClientTop() + desc.rect.y;
     Fl_Widget* widget = nullptr;
-    switch (spec.kind) {
+    switch (desc.kind) {
       case ControlKind::kPushButton:
       case ControlKind::kDefaultPushButton:
-        widget = new fltk::PushButton(spec, x, y, owner);
+        widget = new fltk::PushButton(desc, x, y, owner);
         break;
       case ControlKind::kStaticCenter:
       case ControlKind::kStaticLeft:
-        widget = new fltk::StaticText(spec, x, y);
+        widget = new fltk::StaticText(desc, x, y);
         break;
       case ControlKind::kIcon:
-        widget = new fltk::IconControl(spec, x, y);
+        widget = new fltk::IconControl(desc, x, y);
         break;
       case ControlKind::kListBox:
-        widget = new fltk::ListBox(spec, x, y, owner);
+        widget = new fltk::ListBox(desc, x, y, owner);
         break;
     }
     if (widget == nullptr) return;
     top->add(widget);  // the window deletes its children
     widget->redraw();
-    controls_[spec.id] = ControlEntry{window, widget};
+    controls_[desc.id] = ControlEntry{window, widget};
   }
 
   void SetListItems(NativeId control, const std::vector<std::string>& items,
@@ -196,14 +196,14 @@ class FltkDriver final : public Driver {
     if (top->children() > 2 || top->Menu() == nullptr) top->redraw();
   }
 
-  void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                       unsigned type) override {
-    messageBoxes_.erase(spec.id);
-    Fl_Window* owner = Find(spec.owner);
-    auto box = std::make_unique<MessageBoxWindow>(spec, text, type, owner, queue_);
+    messageBoxes_.erase(desc.id);
+    Fl_Window* owner = Find(desc.owner);
+    auto box = std::make_unique<MessageBoxWindow>(desc, text, type, owner, queue_);
     box->show();
     fltk::RequestActivation(*box);
-    messageBoxes_[spec.id] = std::move(box);
+    messageBoxes_[desc.id] = std::move(box);
   }
 
   void Beep() override { fl_beep(FL_BEEP_DEFAULT); }

@@ -53,12 +53,12 @@ class OkButton : public Fl_Button {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& spec, const std::string& text,
+MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text,
                                    unsigned type, Fl_Window* owner, EventQueue& queue)
     : Fl_Double_Window(100, 100),
-      id_(spec.id),
+      id_(desc.id),
       queue_(queue),
-      title_(spec.title),
+      title_(desc.title),
       text_(LabelText(text)) {
   label(title_.c_str());
   xclass("Zonalume");

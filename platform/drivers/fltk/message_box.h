@@ -17,7 +17,7 @@ namespace platform::fltk {
 class MessageBoxWindow : public Fl_Double_Window {
  public:
   // `owner` is the owner's FLTK window, or null.
-  MessageBoxWindow(const TopLevelSpec& spec, const std::string& text, unsigned type,
+  MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, unsigned type,
                    Fl_Window* owner, EventQueue& queue);
 
   NativeId Id() const { return id_; }

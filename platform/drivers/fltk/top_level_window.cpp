@@ -31,30 +31,30 @@ bool IsInputEvent(int event) {
 
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(const TopLevelSpec& spec, EventQueue& queue)
-    : Fl_Double_Window(InnerFromFrame(spec.frame).width, InnerFromFrame(spec.frame).height),
-      id_(spec.id),
-      kind_(spec.kind),
+TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
+    : Fl_Double_Window(InnerFromFrame(desc.frame).width, InnerFromFrame(desc.frame).height),
+      id_(desc.id),
+      kind_(desc.kind),
       queue_(queue),
-      resizable_(spec.resizable),
-      minimizable_(spec.minimizable),
-      positionKnown_(!spec.placeByWindowManager),
-      title_(spec.title) {
-  const Rect inner = InnerFromFrame(spec.frame);
-  if (!spec.placeByWindowManager) position(inner.x, inner.y);
+      resizable_(desc.resizable),
+      minimizable_(desc.minimizable),
+      positionKnown_(!desc.placeByWindowManager),
+      title_(desc.title) {
+  const Rect inner = InnerFromFrame(desc.frame);
+  if (!desc.placeByWindowManager) position(inner.x, inner.y);
   label(title_.c_str());
   xclass("Zonalume");
-  icon_ = MakeIconImage(spec.iconRgba);
+  icon_ = MakeIconImage(desc.iconRgba);
   if (icon_) icon(icon_.get());
   callback(&TopLevelWindow::CloseClicked, this);
 
-  const int menuHeight = spec.menuBar.empty() ? 0 : metrics::kMenuHeight;
+  const int menuHeight = desc.menuBar.empty() ? 0 : metrics::kMenuHeight;
   begin();
-  const bool isMain = spec.kind == TopLevelKind::kMain;
+  const bool isMain = desc.kind == TopLevelKind::kMain;
   client_ = new ClientView(0, menuHeight, inner.width, inner.height - menuHeight,
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   if (menuHeight > 0) {
-    menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, spec.menuBar,
+    menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar,
                            [this](unsigned commandId) {
                              InputEvent event;
                              event.kind = InputEvent::Kind::kMenuCommand;
@@ -64,11 +64,11 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& spec, EventQueue& queue)
                            });
   }
   end();
-  if (spec.resizable) {
+  if (desc.resizable) {
     resizable(client_);
     size_range(1, 1 + menuHeight);
   }
-  if (spec.kind == TopLevelKind::kDialog) set_modal();
+  if (desc.kind == TopLevelKind::kDialog) set_modal();
 }
 
 int TopLevelWindow::ClientLeft() const { return client_->x(); }

@@ -21,7 +21,7 @@ namespace platform::fltk {
 
 class TopLevelWindow : public Fl_Double_Window {
  public:
-  TopLevelWindow(const TopLevelSpec& spec, EventQueue& queue);
+  TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue);
 
   NativeId Id() const { return id_; }
   TopLevelKind Kind() const { return kind_; }

@@ -117,7 +117,7 @@ NativeId HeadlessDriver::Active() const {
 NativeId HeadlessDriver::ActiveDialog() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
     const WindowRecord* w = Window(*it);
-    if (w != nullptr && w->spec.kind == TopLevelKind::kDialog) return *it;
+    if (w != nullptr && w->desc.kind == TopLevelKind::kDialog) return *it;
   }
   return 0;
 }
@@ -164,14 +164,14 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       auto it = windows_.find(mainWindow_);
       if (it == windows_.end()) return fail("no main window");
       // The window manager changes the frame; the client keeps its non-client margins.
-      TopLevelSpec& spec = it->second.spec;
-      spec.client.width += step.width - spec.frame.width;
-      spec.client.height += step.height - spec.frame.height;
-      spec.frame.width = step.width;
-      spec.frame.height = step.height;
+      TopLevelSpec& desc = it->second.desc;
+      desc.client.width += step.width - desc.frame.width;
+      desc.client.height += step.height - desc.frame.height;
+      desc.frame.width = step.width;
+      desc.frame.height = step.height;
       e.kind = InputEvent::Kind::kResized;
       e.window = mainWindow_;
-      e.frame = spec.frame;
+      e.frame = desc.frame;
       return {e};
     }
     case Step::Kind::kDismiss:
@@ -220,15 +220,15 @@ std::vector<InputEvent> HeadlessDriver::Wait(TimePoint deadline) {
 
 // ---- Windows ----------------------------------------------------------------------------------
 
-void HeadlessDriver::CreateTopLevel(const TopLevelSpec& spec) {
+void HeadlessDriver::CreateTopLevel(const TopLevelSpec& desc) {
   WindowRecord r;
-  r.spec = spec;
-  RecordChecks(spec.menuBar, &r.menuChecks);
-  windows_[spec.id] = r;
-  if (spec.kind == TopLevelKind::kMain && mainWindow_ == 0) mainWindow_ = spec.id;
-  if (spec.kind == TopLevelKind::kDialog) {
-    openOrder_.push_back(spec.id);
-    dialogsNotShown_[spec.id] = dialogsOpened_.size();
+  r.desc = desc;
+  RecordChecks(desc.menuBar, &r.menuChecks);
+  windows_[desc.id] = r;
+  if (desc.kind == TopLevelKind::kMain && mainWindow_ == 0) mainWindow_ = desc.id;
+  if (desc.kind == TopLevelKind::kDialog) {
+    openOrder_.push_back(desc.id);
+    dialogsNotShown_[desc.id] = dialogsOpened_.size();
     dialogsOpened_.push_back(r);
     listsAtOpen_.emplace_back();
   }
@@ -267,13 +267,13 @@ void HeadlessDriver::ShowTopLevel(NativeId window, bool visible) {
 }
 
 void HeadlessDriver::SetTitle(NativeId window, const std::string& title) {
-  if (auto it = windows_.find(window); it != windows_.end()) it->second.spec.title = title;
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.desc.title = title;
 }
 
 void HeadlessDriver::SetGeometry(NativeId window, const Rect& frame, const Rect& client) {
   if (auto it = windows_.find(window); it != windows_.end()) {
-    it->second.spec.frame = frame;
-    it->second.spec.client = client;
+    it->second.desc.frame = frame;
+    it->second.desc.client = client;
   }
 }
 
@@ -291,10 +291,10 @@ void HeadlessDriver::SetMenuCheck(NativeId window, unsigned commandId, bool chec
   }
 }
 
-void HeadlessDriver::CreateControl(NativeId window, const ControlSpec& spec) {
+void HeadlessDriver::CreateControl(NativeId window, const ControlSpec& desc) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
-  it->second.controls.push_back(spec);
+  it->second.controls.push_back(desc);
   SnapshotDialog(window);
 }
 
@@ -312,15 +312,15 @@ void HeadlessDriver::PresentClient(NativeId window, const std::vector<DrawOp>& o
   paints_.push_back(PaintRecord{window, now_, ops});
 }
 
-void HeadlessDriver::ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+void HeadlessDriver::ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                                     unsigned type) {
-  messageBoxes_.push_back(MessageBoxRecord{spec.owner, spec.title, text, type, now_});
+  messageBoxes_.push_back(MessageBoxRecord{desc.owner, desc.title, text, type, now_});
   WindowRecord r;
-  r.spec = spec;
+  r.desc = desc;
   r.visible = true;
-  windows_[spec.id] = r;
-  openOrder_.push_back(spec.id);
-  boxesShown_.push_back(spec.id);
+  windows_[desc.id] = r;
+  openOrder_.push_back(desc.id);
+  boxesShown_.push_back(desc.id);
 }
 
 void HeadlessDriver::Beep() { beeps_.push_back(now_); }

@@ -59,7 +59,7 @@ class HeadlessDriver : public Driver {
     TimePoint at;
   };
   struct WindowRecord {
-    TopLevelSpec spec;  // title, frame and client kept up to date
+    TopLevelSpec desc;  // title, frame and client kept up to date
     bool visible = false;
     bool enabled = true;
     bool destroyed = false;
@@ -89,7 +89,7 @@ class HeadlessDriver : public Driver {
   // ---- Driver
   TimePoint Now() override;
   std::vector<InputEvent> Wait(TimePoint deadline) override;
-  void CreateTopLevel(const TopLevelSpec& spec) override;
+  void CreateTopLevel(const TopLevelSpec& desc) override;
   void DestroyTopLevel(NativeId window) override;
   void ShowTopLevel(NativeId window, bool visible) override;
   void SetTitle(NativeId window, const std::string& title) override;
@@ -97,12 +97,12 @@ class HeadlessDriver : public Driver {
   void RaiseAndActivate(NativeId window) override;
   void SetEnabled(NativeId window, bool enabled) override;
   void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override;
-  void CreateControl(NativeId window, const ControlSpec& spec) override;
+  void CreateControl(NativeId window, const ControlSpec& desc) override;
   void SetListItems(NativeId control, const std::vector<std::string>& items,
                     int selected) override;
   void SetFocus(NativeId window, NativeId control) override;
   void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
-  void ShowMessageBox(const TopLevelSpec& spec, const std::string& text,
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                       unsigned type) override;
   void Beep() override;
   void ShowHelp(const HelpRequest& request) override;
