@@ -48,7 +48,6 @@ void FreeMenu(HMENU menu);
 
 // resources.cpp: an icon as 32 x 32 RGBA (empty for none).
 std::vector<std::uint32_t> IconPixels(HICON icon);
-std::vector<std::uint32_t> ConvertIcon(const IconResource& icon);
 HICON LoadModuleIcon(HINSTANCE instance, const std::string& name);
 
 // dialogs.cpp: the dialog manager's part of user input.
@@ -66,5 +65,15 @@ void DismissMessageBox(HWND id);
 // windows.cpp
 TopLevelSpec SpecOf(const Window& w, TopLevelKind kind);
 void DestroyWindowTree(HWND hwnd);
+// Lays the client area out within the frame: borders, caption and menu bar.
+void ApplyClientLayout(Window& w);
+// After a change of size: invalidates a top-level whose class redraws on resizing (CS_HREDRAW,
+// CS_VREDRAW) and sends the window WM_SIZE with its new client size.
+void NotifyResized(Window& w);
+// A modal dialog or message box disables its owner while it is open: DisableOwner returns
+// false, and does nothing, when the owner is gone or already disabled (a box over a box);
+// EnableOwner undoes it when the owner still exists.
+bool DisableOwner(HWND owner);
+void EnableOwner(HWND owner);
 
 }  // namespace platform::model

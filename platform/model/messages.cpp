@@ -95,8 +95,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd != 0 && FindWindow(hwnd) == nullptr) return FALSE;
-  const DWORD time = static_cast<DWORD>(Now().time_since_epoch().count());
-  State().posted.push_back(MSG{hwnd, message, wParam, lParam, time, {0, 0}});
+  State().posted.push_back(MSG{hwnd, message, wParam, lParam, MessageTime(), {0, 0}});
   return TRUE;
 }
 
