@@ -284,12 +284,7 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
     if (Window* d = FindWindow(hdlg)) DialogFocus(*d, first);
   }
 
-  Window* o = FindTopLevelOrDialog(owner);
-  const bool disableOwner = o != nullptr && o->enabled;
-  if (disableOwner) {
-    o->enabled = false;
-    m.driver->SetEnabled(owner, false);
-  }
+  const bool ownerDisabled = DisableOwner(owner);
   if (Window* d = FindWindow(hdlg); d != nullptr && !d->ended) {
     d->visible = true;
     m.driver->ShowTopLevel(hdlg, true);
@@ -298,12 +293,7 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
       return w == nullptr || w->ended;
     });
   }
-  if (disableOwner) {
-    if (Window* again = FindTopLevelOrDialog(owner)) {
-      again->enabled = true;
-      m.driver->SetEnabled(owner, true);
-    }
-  }
+  if (ownerDisabled) EnableOwner(owner);
   const Window* d = FindWindow(hdlg);
   if (d == nullptr) return -1;
   // A quit that arrived while the dialog was open ends it without a result.

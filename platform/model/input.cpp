@@ -14,11 +14,8 @@ Window* Control(const Window& dialog, NativeId id) {
 void UserResized(Window& w, const Rect& frame) {
   const bool resized = frame.width != w.frame.width || frame.height != w.frame.height;
   w.frame = frame;
-  w.client = ClientWithin(w.frame, HasCaption(w), w.menu != 0);
-  if (!resized || w.kind != WindowKind::kTopLevel) return;
-  if (w.classStyle & (CS_HREDRAW | CS_VREDRAW)) Invalidate(w);
-  Deliver(w.hwnd, WM_SIZE, 0,
-          MAKELPARAM(static_cast<WORD>(w.client.width), static_cast<WORD>(w.client.height)));
+  ApplyClientLayout(w);
+  if (resized && w.kind == WindowKind::kTopLevel) NotifyResized(w);
 }
 
 }  // namespace

@@ -62,29 +62,20 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   desc.id = box.id;
   desc.kind = TopLevelKind::kMessageBox;
   desc.title = caption != nullptr ? caption : "";
-  Window* o = FindTopLevelOrDialog(owner);
+  const Window* o = FindTopLevelOrDialog(owner);
   desc.owner = o != nullptr ? owner : 0;
   desc.frame = BoxFrame(body, desc.title, desc.owner);
   desc.placeByWindowManager = o == nullptr;
   desc.client = ClientWithin(desc.frame, true, false);
 
-  const bool disableOwner = o != nullptr && o->enabled;
-  if (disableOwner) {
-    o->enabled = false;
-    m.driver->SetEnabled(owner, false);
-  }
+  const bool ownerDisabled = DisableOwner(owner);
   m.messageBoxes.push_back(&box);
   m.driver->ShowMessageBox(desc, body, type);
   RunModalLoop([&box] { return box.dismissed; });
   std::erase(m.messageBoxes, &box);
   m.driver->DestroyTopLevel(box.id);
   FreeHandle(box.id);
-  if (disableOwner) {
-    if (Window* again = FindTopLevelOrDialog(owner)) {
-      again->enabled = true;
-      m.driver->SetEnabled(owner, true);
-    }
-  }
+  if (ownerDisabled) EnableOwner(owner);
   return box.dismissed ? IDOK : 0;
 }
 

@@ -14,11 +14,34 @@ constexpr int kDefaultY = 32;
 constexpr int kDefaultWidth = 400;
 constexpr int kDefaultHeight = 300;
 
+}  // namespace
+
 void ApplyClientLayout(Window& w) {
   w.client = ClientWithin(w.frame, HasCaption(w), w.menu != 0);
 }
 
-}  // namespace
+bool DisableOwner(HWND owner) {
+  Window* o = FindTopLevelOrDialog(owner);
+  if (o == nullptr || !o->enabled) return false;
+  o->enabled = false;
+  State().driver->SetEnabled(owner, false);
+  return true;
+}
+
+void EnableOwner(HWND owner) {
+  Window* o = FindTopLevelOrDialog(owner);
+  if (o == nullptr) return;
+  o->enabled = true;
+  State().driver->SetEnabled(owner, true);
+}
+
+void NotifyResized(Window& w) {
+  if (w.kind == WindowKind::kTopLevel && (w.classStyle & (CS_HREDRAW | CS_VREDRAW))) {
+    Invalidate(w);
+  }
+  Deliver(w.hwnd, WM_SIZE, 0,
+          MAKELPARAM(static_cast<WORD>(w.client.width), static_cast<WORD>(w.client.height)));
+}
 
 TopLevelSpec SpecOf(const Window& w, TopLevelKind kind) {
   TopLevelSpec desc;
@@ -239,13 +262,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   Driver* d = State().driver;
   if (resized || moved) d->SetGeometry(hwnd, w->frame, w->client);
   if (!(flags & SWP_NOZORDER) || !(flags & SWP_NOACTIVATE)) d->RaiseAndActivate(hwnd);
-  if (resized) {
-    if (w->kind == WindowKind::kTopLevel && (w->classStyle & (CS_HREDRAW | CS_VREDRAW))) {
-      Invalidate(*w);
-    }
-    Deliver(hwnd, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(w->client.width),
-                                         static_cast<WORD>(w->client.height)));
-  }
+  if (resized) NotifyResized(*w);
   return TRUE;
 }
 
