@@ -34,12 +34,8 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
     minute += 60;
     hour -= 1;
   }
-  hour += daylightFlag ? 1 : 0;  // -24..48
-  if (hour < 0) hour += 24;
-  if (hour > 23) hour -= 24;
-  // Only an offset above 23 hours can still be out of range here (23.5 at 23:59 with daylight
-  // time gives 24); the time of day is the same modulo 24 hours.
-  hour = ((hour % 24) + 24) % 24;
+  hour += daylightFlag ? 1 : 0;    // -24..48
+  hour = ((hour % 24) + 24) % 24;  // the same time of day, 0-23
 
   return LocationTime{static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute),
                       static_cast<std::int16_t>(utcSecond)};
