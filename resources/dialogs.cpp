@@ -1,4 +1,6 @@
 // The dialog templates "LOCATION" and "ABOUT", in dialog units, items in template order.
+#include <iterator>
+
 #include "dialogs/dialog_ids.h"
 #include "resources/resource_parts.h"
 
@@ -35,8 +37,10 @@ const DialogItemTemplate kAboutItems[] = {
 
 }  // namespace
 
-const DialogTemplate kLocationDialog = {"LOCATION",          kDialogStyle,   9, 36, 158, 102,
-                                        "Select a Location", kLocationItems, 3};
+const DialogTemplate kLocationDialog = {
+    "LOCATION", kDialogStyle, 9, 36, 158, 102, "Select a Location",
+    kLocationItems, std::size(kLocationItems)};
 
-const DialogTemplate kAboutDialog = {"ABOUT", kDialogStyle,        47,          49, 177,
-                                     109,     "About Zonalume...", kAboutItems, 8};
+const DialogTemplate kAboutDialog = {
+    "ABOUT", kDialogStyle, 47, 49, 177, 109, "About Zonalume...",
+    kAboutItems, std::size(kAboutItems)};

@@ -1,5 +1,7 @@
 // The main window's class menu "MENU". The initial check marks match the initial ClockState:
 // seconds shown, chime off.
+#include <iterator>
+
 #include "resources/resource_parts.h"
 #include "shell/menu_ids.h"
 
@@ -20,10 +22,10 @@ const MenuItemTemplate kHelpItems[] = {
 // "&Location" is a command on the bar itself, not a pop-up.
 const MenuItemTemplate kBarItems[] = {
     {"&Location", IDM_LOCATION, 0, nullptr, 0},
-    {"&Options", 0, MF_POPUP, kOptionsItems, 2},
-    {"&Help", 0, MF_POPUP, kHelpItems, 4},
+    {"&Options", 0, MF_POPUP, kOptionsItems, std::size(kOptionsItems)},
+    {"&Help", 0, MF_POPUP, kHelpItems, std::size(kHelpItems)},
 };
 
 }  // namespace
 
-const MenuTemplate kMainMenu = {"MENU", kBarItems, 3};
+const MenuTemplate kMainMenu = {"MENU", kBarItems, std::size(kBarItems)};

@@ -1,6 +1,8 @@
 // The resource table the program registers its module with.
 #include "resources/resources.h"
 
+#include <iterator>
+
 #include "resources/resource_parts.h"
 
 namespace {
@@ -9,7 +11,8 @@ const MenuTemplate kMenus[] = {kMainMenu};
 const DialogTemplate kDialogs[] = {kLocationDialog, kAboutDialog};
 const IconResource kIcons[] = {kGlobeIcon};
 
-const ResourceTable kTable = {kMenus, 1, kDialogs, 2, kIcons, 1};
+const ResourceTable kTable = {kMenus, std::size(kMenus), kDialogs, std::size(kDialogs),
+                              kIcons, std::size(kIcons)};
 
 }  // namespace
 
