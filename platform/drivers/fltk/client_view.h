@@ -18,7 +18,6 @@ class ClientView : public Fl_Widget {
 
   // Replaces the retained drawing and schedules a redraw.
   void SetOps(std::vector<DrawOp> ops);
-  const std::vector<DrawOp>& Ops() const { return ops_; }
 
  protected:
   void draw() override;

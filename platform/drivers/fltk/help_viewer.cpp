@@ -9,15 +9,12 @@ HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::Show(const std::string& path) {
   if (!dialog_) dialog_ = std::make_unique<Fl_Help_Dialog>();
-  path_ = path;
-  dialog_->load(path_.c_str());
+  dialog_->load(path.c_str());
   dialog_->show();
 }
 
 void HelpViewer::Hide() {
   if (dialog_) dialog_->hide();
 }
-
-bool HelpViewer::Visible() const { return dialog_ && dialog_->visible(); }
 
 }  // namespace platform::fltk

@@ -17,13 +17,9 @@ class HelpViewer {
   // Loads `path` and shows the viewer (raising it when it is already shown).
   void Show(const std::string& path);
   void Hide();
-  bool Visible() const;
-  // The file shown last (empty before the first Show).
-  const std::string& Path() const { return path_; }
 
  private:
   std::unique_ptr<Fl_Help_Dialog> dialog_;
-  std::string path_;
 };
 
 }  // namespace platform::fltk

@@ -21,7 +21,6 @@ class MessageBoxWindow : public Fl_Double_Window {
                    Fl_Window* owner, EventQueue& queue);
 
   NativeId Id() const { return id_; }
-  bool Dismissed() const { return dismissed_; }
   void Dismiss();
   // Enter and Escape dismiss; every other key is swallowed. Returns true for keys it used.
   bool HandleKey(int key);

@@ -34,7 +34,6 @@ bool IsInputEvent(int event) {
 TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
     : Fl_Double_Window(InnerFromFrame(desc.frame).width, InnerFromFrame(desc.frame).height),
       id_(desc.id),
-      kind_(desc.kind),
       queue_(queue),
       resizable_(desc.resizable),
       minimizable_(desc.minimizable),

@@ -24,7 +24,6 @@ class TopLevelWindow : public Fl_Double_Window {
   TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue);
 
   NativeId Id() const { return id_; }
-  TopLevelKind Kind() const { return kind_; }
   MenuBar* Menu() { return menuBar_; }
   ClientView* Client() { return client_; }
   // Where dialog controls are placed: the client area's top-left, in window pixels.
@@ -49,7 +48,6 @@ class TopLevelWindow : public Fl_Double_Window {
   void Report(InputEvent::Kind kind);
 
   NativeId id_;
-  TopLevelKind kind_;
   EventQueue& queue_;
   bool resizable_;
   bool minimizable_;
