@@ -9,12 +9,13 @@
 
 namespace platform::fltk {
 
-void ReportFocus(const ControlOwner& owner) {
+void ControlOwner::Report(InputEvent::Kind kind, int index) const {
   InputEvent event;
-  event.kind = InputEvent::Kind::kFocusControl;
-  event.window = owner.window;
-  event.control = owner.control;
-  owner.queue->Push(event);
+  event.kind = kind;
+  event.window = window;
+  event.control = control;
+  event.index = index;
+  queue->Push(event);
 }
 
 PushButton::PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
@@ -32,7 +33,9 @@ PushButton::PushButton(const ControlSpec& desc, int x, int y, const ControlOwner
 int PushButton::handle(int event) {
   // Keys belong to the model: Enter and the space bar come to it as key input.
   if (event == FL_KEYBOARD || event == FL_SHORTCUT) return 0;
-  if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) ReportFocus(owner_);
+  if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) {
+    owner_.Report(InputEvent::Kind::kFocusControl);
+  }
   return Fl_Button::handle(event);
 }
 
@@ -45,12 +48,7 @@ void PushButton::draw() {
 }
 
 void PushButton::Clicked(Fl_Widget*, void* data) {
-  auto* button = static_cast<PushButton*>(data);
-  InputEvent event;
-  event.kind = InputEvent::Kind::kButtonClicked;
-  event.window = button->owner_.window;
-  event.control = button->owner_.control;
-  button->owner_.queue->Push(event);
+  static_cast<PushButton*>(data)->owner_.Report(InputEvent::Kind::kButtonClicked);
 }
 
 StaticText::StaticText(const ControlSpec& desc, int x, int y)
@@ -83,32 +81,23 @@ ListBox::ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owne
   when(FL_WHEN_NEVER);  // events are reported by handle(), not by callbacks
 }
 
-void ListBox::Report(InputEvent::Kind kind, int index) {
-  InputEvent event;
-  event.kind = kind;
-  event.window = owner_.window;
-  event.control = owner_.control;
-  event.index = index;
-  owner_.queue->Push(event);
-}
-
 int ListBox::handle(int event) {
   if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) {
-    ReportFocus(owner_);
+    owner_.Report(InputEvent::Kind::kFocusControl);
     void* item = find_item(Fl::event_y());
     const bool second = Fl::event_clicks() > 0;
     const int result = Fl_Hold_Browser::handle(event);
     if (item != nullptr) {
       const int index = lineno(item) - 1;
-      Report(second ? InputEvent::Kind::kListDoubleClick : InputEvent::Kind::kListSelect,
-             index);
+      owner_.Report(second ? InputEvent::Kind::kListDoubleClick : InputEvent::Kind::kListSelect,
+                    index);
     }
     return result;
   }
   const int before = value();
   const int result = Fl_Hold_Browser::handle(event);
   const int after = value();
-  if (after != before && after > 0) Report(InputEvent::Kind::kListSelect, after - 1);
+  if (after != before && after > 0) owner_.Report(InputEvent::Kind::kListSelect, after - 1);
   return result;
 }
 

@@ -22,6 +22,9 @@ struct ControlOwner {
   EventQueue* queue = nullptr;
   NativeId window = 0;
   NativeId control = 0;
+
+  // Queues an event of `kind` from this control; `index` is a list item or -1.
+  void Report(InputEvent::Kind kind, int index = -1) const;
 };
 
 // A push button; the default push button has a heavier black frame.
@@ -71,12 +74,7 @@ class ListBox : public Fl_Hold_Browser {
   void SetItems(const std::vector<std::string>& items, int selected);
 
  private:
-  void Report(InputEvent::Kind kind, int index);
-
   ControlOwner owner_;
 };
-
-// Reports that the user gave `owner`'s control the focus with the mouse.
-void ReportFocus(const ControlOwner& owner);
 
 }  // namespace platform::fltk
