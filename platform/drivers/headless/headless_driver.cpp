@@ -46,61 +46,32 @@ void HeadlessDriver::Append(Step step) {
 void HeadlessDriver::Pause(std::chrono::milliseconds duration) { nextStepAt_ += duration; }
 
 void HeadlessDriver::ChooseMenu(unsigned commandId) {
-  Step s;
-  s.kind = Step::Kind::kMenu;
-  s.commandId = commandId;
-  Append(s);
+  Append({.kind = Step::Kind::kMenu, .commandId = commandId});
 }
 
 void HeadlessDriver::ClickControl(int dialogItemId) {
-  Step s;
-  s.kind = Step::Kind::kClick;
-  s.itemId = dialogItemId;
-  Append(s);
+  Append({.kind = Step::Kind::kClick, .itemId = dialogItemId});
 }
 
 void HeadlessDriver::SelectListItem(int dialogItemId, int index) {
-  Step s;
-  s.kind = Step::Kind::kSelect;
-  s.itemId = dialogItemId;
-  s.index = index;
-  Append(s);
+  Append({.kind = Step::Kind::kSelect, .itemId = dialogItemId, .index = index});
 }
 
 void HeadlessDriver::DoubleClickListItem(int dialogItemId, int index) {
-  Step s;
-  s.kind = Step::Kind::kDoubleClick;
-  s.itemId = dialogItemId;
-  s.index = index;
-  Append(s);
+  Append({.kind = Step::Kind::kDoubleClick, .itemId = dialogItemId, .index = index});
 }
 
 void HeadlessDriver::PressKey(InputEvent::Key key) {
-  Step s;
-  s.kind = Step::Kind::kKey;
-  s.key = key;
-  Append(s);
+  Append({.kind = Step::Kind::kKey, .key = key});
 }
 
-void HeadlessDriver::CloseActiveWindow() {
-  Step s;
-  s.kind = Step::Kind::kClose;
-  Append(s);
-}
+void HeadlessDriver::CloseActiveWindow() { Append({.kind = Step::Kind::kClose}); }
 
 void HeadlessDriver::ResizeMainWindow(int width, int height) {
-  Step s;
-  s.kind = Step::Kind::kResize;
-  s.width = width;
-  s.height = height;
-  Append(s);
+  Append({.kind = Step::Kind::kResize, .width = width, .height = height});
 }
 
-void HeadlessDriver::DismissMessageBox() {
-  Step s;
-  s.kind = Step::Kind::kDismiss;
-  Append(s);
-}
+void HeadlessDriver::DismissMessageBox() { Append({.kind = Step::Kind::kDismiss}); }
 
 void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) { autoDismiss_ = on; }
 
@@ -176,10 +147,7 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
     }
     case Step::Kind::kDismiss:
       if (boxesShown_.empty()) return fail("no message box is open");
-      e.kind = InputEvent::Kind::kMessageBoxDismissed;
-      e.window = boxesShown_.back();
-      boxesShown_.pop_back();
-      return {e};
+      return {DismissNewestBox()};
   }
   return {};
 }
@@ -188,14 +156,16 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
 
 TimePoint HeadlessDriver::Now() { return now_; }
 
+InputEvent HeadlessDriver::DismissNewestBox() {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kMessageBoxDismissed;
+  e.window = boxesShown_.back();
+  boxesShown_.pop_back();
+  return e;
+}
+
 std::vector<InputEvent> HeadlessDriver::Wait(TimePoint deadline) {
-  if (autoDismiss_ && !boxesShown_.empty()) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::kMessageBoxDismissed;
-    e.window = boxesShown_.back();
-    boxesShown_.pop_back();
-    return {e};
-  }
+  if (autoDismiss_ && !boxesShown_.empty()) return {DismissNewestBox()};
   if (!script_.empty()) {
     const Step step = script_.front();
     if (step.at > deadline) {

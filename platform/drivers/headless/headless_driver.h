@@ -78,7 +78,8 @@ class HeadlessDriver : public Driver {
   // The first kMain window created (0 when none).
   NativeId MainWindow() const;
   const WindowRecord* Window(NativeId id) const;
-  // The dialogs opened so far, in order, as they were when created.
+  // The dialogs opened so far, in order, as they were when first shown (one that ended
+  // before it was shown: as it stood then).
   const std::vector<WindowRecord>& DialogsOpened() const { return dialogsOpened_; }
   // A list box's items and selection as last set (by its window handle).
   const std::vector<std::string>& ListItems(NativeId control) const;
@@ -109,7 +110,6 @@ class HeadlessDriver : public Driver {
   void CloseHelp(const std::string& requested) override;
 
  private:
-  // Implementation-defined members follow (the script queue, the clock, list box state...).
   TimePoint now_;
   TimePoint runLimit_;
   std::vector<PaintRecord> paints_;
@@ -123,7 +123,7 @@ class HeadlessDriver : public Driver {
   struct Step {
     enum class Kind { kMenu, kClick, kSelect, kDoubleClick, kKey, kClose, kResize, kDismiss };
     Kind kind = Kind::kMenu;
-    TimePoint at;
+    TimePoint at{};  // set by Append
     unsigned commandId = 0;
     int itemId = 0;
     int index = -1;
@@ -136,6 +136,7 @@ class HeadlessDriver : public Driver {
   NativeId Active() const;        // the top-level that input goes to
   NativeId ActiveDialog() const;  // 0 when no dialog is open
   void SnapshotDialog(NativeId dialog);
+  InputEvent DismissNewestBox();  // the OK of the newest box shown; boxesShown_ not empty
 
   std::deque<Step> script_;
   TimePoint nextStepAt_;
