@@ -1,5 +1,5 @@
-// Helpers for the core tests: guards that set and restore TZ, the UTC seam and the current
-// directory, and a place to write small files.
+// Helpers for the core tests: guards for the UTC seam, the current directory and the
+// missing-file reporter, a place to write small files, and the shared TZ guard.
 #pragma once
 
 #include <chrono>
@@ -10,7 +10,6 @@
 #include "core/clock_state.h"
 #include "core/missing_file.h"
 #include "tests/support/tz_guard.h"
-
 
 // Makes UtcNow() return a fixed instant for the life of the guard.
 class FixedUtc {
