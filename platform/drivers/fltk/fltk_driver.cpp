@@ -189,11 +189,7 @@ class FltkDriver final : public Driver {
   }
 
   void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override {
-    TopLevelWindow* top = Find(window);
-    if (top == nullptr) return;
-    top->Client()->SetOps(ops);
-    // Controls lie over the client view: redraw them too, or the view paints over them.
-    if (top->children() > 2 || top->Menu() == nullptr) top->redraw();
+    if (TopLevelWindow* top = Find(window)) top->Present(ops);
   }
 
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,

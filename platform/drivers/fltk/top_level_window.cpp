@@ -89,6 +89,13 @@ void TopLevelWindow::SetModelFrame(const Rect& frame) {
   applying_ = false;
 }
 
+void TopLevelWindow::Present(const std::vector<DrawOp>& ops) {
+  client_->SetOps(ops);
+  // Dialog controls lie over the client view: redraw them too, or the view paints over them.
+  const int ownChildren = menuBar_ != nullptr ? 2 : 1;
+  if (children() > ownChildren) redraw();
+}
+
 void TopLevelWindow::ShowWindow() {
   const bool wasShown = shown();
   show();

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/drivers/driver.h"
 #include "platform/drivers/fltk/client_view.h"
@@ -25,7 +26,6 @@ class TopLevelWindow : public Fl_Double_Window {
 
   NativeId Id() const { return id_; }
   MenuBar* Menu() { return menuBar_; }
-  ClientView* Client() { return client_; }
   // Where dialog controls are placed: the client area's top-left, in window pixels.
   int ClientLeft() const;
   int ClientTop() const;
@@ -33,6 +33,8 @@ class TopLevelWindow : public Fl_Double_Window {
   void SetTitle(const std::string& title);
   void SetModelFrame(const Rect& frame);
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Shows the drawing of the model's latest paint in the client area.
+  void Present(const std::vector<DrawOp>& ops);
   // Shows (or raises) the window with its window-manager hints.
   void ShowWindow();
   void RaiseAndActivate();
