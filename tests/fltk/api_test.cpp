@@ -2,7 +2,6 @@
 // re-sized by the program, and its menu's check marks, as they show on the X display.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
-#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 
 #include "platform/api/win_api.h"
@@ -100,10 +99,7 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
   EXPECT_EQ(r.height, FrameHeight() - 2 * m::kBorderHeight - m::kCaptionHeight);
   EXPECT_TRUE(HasIconProperty(window)) << "the class icon is the window icon";
 
-  Fl_Menu_Bar* bar = nullptr;
-  for (int i = 0; i < window->children() && bar == nullptr; ++i) {
-    bar = dynamic_cast<Fl_Menu_Bar*>(window->child(i));
-  }
+  Fl_Menu_Bar* bar = MenuBarOf(window);
   ASSERT_NE(bar, nullptr);
   const Fl_Menu_Item* chime = bar->find_item("&Options/&Chime");
   ASSERT_NE(chime, nullptr);

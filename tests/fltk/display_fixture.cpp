@@ -115,6 +115,13 @@ TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame) 
   return desc;
 }
 
+Fl_Menu_Bar* MenuBarOf(const Fl_Window* window) {
+  for (int i = 0; i < window->children(); ++i) {
+    if (auto* bar = dynamic_cast<Fl_Menu_Bar*>(window->child(i))) return bar;
+  }
+  return nullptr;
+}
+
 std::string WindowName(const Fl_Window* window) {
   const Window xid = fl_xid(window);
   std::string name =

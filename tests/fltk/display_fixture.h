@@ -3,6 +3,7 @@
 // manager would.
 #pragma once
 
+#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,9 @@ class DisplayTest : public ::testing::Test {
 
 // A main window description with the given title and frame.
 TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
+
+// The window's menu bar widget (null when it has none).
+Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);
 
 // ---- What the X server holds.
 std::string WindowName(const Fl_Window* window);       // _NET_WM_NAME, else WM_NAME bytes

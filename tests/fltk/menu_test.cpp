@@ -2,7 +2,6 @@
 // reported as commands without FLTK changing a mark on its own.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
-#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <X11/keysym.h>
 
@@ -52,9 +51,7 @@ class MenuTest : public DisplayTest {
     driver_->CreateTopLevel(desc);
     window_ = ShowAndMap(1);
     ASSERT_NE(window_, nullptr);
-    for (int i = 0; i < window_->children() && bar_ == nullptr; ++i) {
-      bar_ = dynamic_cast<Fl_Menu_Bar*>(window_->child(i));
-    }
+    bar_ = MenuBarOf(window_);
     ASSERT_NE(bar_, nullptr);
   }
 
