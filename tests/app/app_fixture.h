@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ using platform::TimePoint;
 TimePoint JanuaryAt(int hour, int minute, int second, int millisecond = 0);
 // 2026-07-01 at hh:mm:ss UTC.
 TimePoint JulyAt(int hour, int minute, int second);
+
+// The outer size the clock fits itself to for a title of `titleLength` characters, from the
+// platform's system metrics.
+int FittedWidth(std::size_t titleLength);
+int FittedHeight();
 
 
 class AppTest : public ::testing::Test {

@@ -4,25 +4,11 @@
 #include <string>
 
 #include "dialogs/dialog_ids.h"
-#include "platform/model/system_metrics.h"
 #include "shell/menu_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {
 namespace {
-
-namespace m = platform::metrics;
-
-// The fitted outer size for a title of `titleLength` characters.
-int FittedWidth(std::size_t titleLength) {
-  return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
-         static_cast<int>(titleLength) * m::kFontAveCharWidth;
-}
-int FittedHeight() {
-  return static_cast<int>(
-      static_cast<float>(2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight) +
-      1.5f * static_cast<float>(m::kFontHeight));
-}
 
 class FittingTest : public AppTest {};
 

@@ -8,7 +8,6 @@
 
 #include "core/clock_state.h"
 #include "dialogs/dialog_ids.h"
-#include "platform/model/system_metrics.h"
 #include "shell/menu_ids.h"
 #include "tests/app/app_fixture.h"
 
@@ -95,14 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
-class LocationDialogTest : public AppTest {
- protected:
-  static int FittedWidth(const char* title) {
-    namespace m = platform::metrics;
-    return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
-           static_cast<int>(std::strlen(title)) * m::kFontAveCharWidth;
-  }
-};
+class LocationDialogTest : public AppTest {};
 
 TEST_F(LocationDialogTest, ListsEveryNameSortedWithCaseDistinctNamesBoth) {
   WriteLocations({"Zurich:2", "adelaide:9.5", "Berlin:1", "berlin:1", "Aden:3"});
@@ -152,7 +144,7 @@ TEST_F(LocationDialogTest, OkWithNothingSelectedRepeatsTheEarlierChoiceAndRefits
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 600);
-  EXPECT_EQ(SampleAt(start + 4s).mainFrame.width, FittedWidth("Zonalume - Berlin"));
+  EXPECT_EQ(SampleAt(start + 4s).mainFrame.width, FittedWidth(std::strlen("Zonalume - Berlin")));
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
   EXPECT_EQ(g_clockState.currentIndex, 1);
 }
@@ -171,7 +163,7 @@ TEST_F(LocationDialogTest, ChoosingTheShownLocationStillRefits) {
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(SampleAt(start + 1s).mainFrame.width, 600);
-  EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, FittedWidth("Zonalume - Aden"));
+  EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, FittedWidth(std::strlen("Zonalume - Aden")));
 }
 
 TEST_F(LocationDialogTest, EscapeLeavesTheDialogOpen) {
