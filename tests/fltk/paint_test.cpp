@@ -86,7 +86,7 @@ TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
   EXPECT_EQ(CountDark(pixels, left + textWidth + 3, 0, kWidth, kHeight), 0)
       << "white right of the text";
   EXPECT_EQ(CountDark(pixels, 0, lineHeight + 1, kWidth, kHeight), 0) << "white below the line";
-  // The halves of the text balance around the centre.
+  // The text reaches both sides of the centre.
   const int leftHalf = CountDark(pixels, 0, 0, kWidth / 2, lineHeight);
   const int rightHalf = CountDark(pixels, kWidth / 2, 0, kWidth, lineHeight);
   EXPECT_GT(leftHalf, 0);

@@ -93,13 +93,16 @@ TEST_F(WindowTest, WaitWithoutInputDoesNotReturnBeforeTheDeadline) {
   driver_->CreateTopLevel(MainSpec(1, "Idle", Rect{100, 100, 300, 100}));
   ASSERT_NE(ShowAndMap(1), nullptr);
   Pump(milliseconds(100));  // drain the events of mapping
+  int idleRounds = 0;
   for (int round = 0; round < 5; ++round) {
     const TimePoint deadline = driver_->Now() + milliseconds(60);
     const auto events = driver_->Wait(deadline);
     if (events.empty()) {
+      ++idleRounds;
       EXPECT_GE(Clock::now(), deadline);
     }
   }
+  EXPECT_GT(idleRounds, 0) << "every Wait returned input: nothing was checked";
 }
 
 TEST_F(WindowTest, DestroyRemovesTheWindow) {
