@@ -8,21 +8,14 @@
 #include "core/location_table.h"
 #include "shell/shell.h"
 
-namespace {
-
-constexpr char kProgramName[] = "Zonalume";
-
-}  // namespace
-
 void FitWindowToTitle(HWND hwnd, HDC hdc) {
   // "Zonalume - " and a name of at most 79 characters.
-  char title[sizeof kProgramName + 3 + 80];
+  char title[sizeof kAppName + 3 + 80];
   const char* name = "";
-  if (g_locationTable.count > 0 && g_clockState.currentIndex >= 0 &&
-      g_clockState.currentIndex < g_locationTable.count) {
+  if (g_clockState.currentIndex >= 0 && g_clockState.currentIndex < g_locationTable.count) {
     name = g_locationTable.records[g_clockState.currentIndex].name;
   }
-  std::snprintf(title, sizeof title, "%s - %.79s", kProgramName, name);
+  std::snprintf(title, sizeof title, "%s - %.79s", kAppName, name);
   g_clockState.titleLength = static_cast<std::int16_t>(std::strlen(title));
   SetWindowText(hwnd, title);
 

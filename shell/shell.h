@@ -3,6 +3,10 @@
 
 #include "platform/api/win_api.h"
 
+// The program's name: its class name, the first part of its title and its message boxes'
+// caption.
+inline constexpr char kAppName[] = "Zonalume";
+
 // The module instance of the program, kept by WinMain for the help path.
 extern HINSTANCE g_hInstance;
 

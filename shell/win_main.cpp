@@ -14,7 +14,6 @@ HINSTANCE g_hInstance = 0;
 
 namespace {
 
-constexpr char kAppName[] = "Zonalume";
 constexpr int kInitialHeight = 65;
 
 void ShowMissingFile(const char* message) {
