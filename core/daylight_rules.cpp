@@ -1,16 +1,14 @@
 #include "core/daylight_rules.h"
 
-namespace {
+#include "core/ascii.h"
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+namespace {
 
 // Reads 1 to maxDigits digits; fails when there are none or more.
 bool ReadNumber(std::string_view& s, int maxDigits, int& out) {
   int n = 0;
   int value = 0;
-  while (!s.empty() && IsDigit(s.front())) {
+  while (!s.empty() && IsAsciiDigit(s.front())) {
     if (++n > maxDigits) return false;
     value = value * 10 + (s.front() - '0');
     s.remove_prefix(1);
@@ -79,7 +77,7 @@ std::optional<DaylightRules> ParseDaylightRules(std::string_view text, int hours
   if (hoursWest > 24 || hoursWest < -24) return std::nullopt;
   DaylightRules rules;
   rules.daylightSecondsWest = hoursWest * 3600 - 3600;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-' || IsDigit(text.front()))) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-' || IsAsciiDigit(text.front()))) {
     if (!ReadClock(text, 24, rules.daylightSecondsWest)) return std::nullopt;
   }
   if (!Take(text, ',')) return std::nullopt;

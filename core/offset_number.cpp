@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/ascii.h"
+
 namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 std::int64_t Saturate(std::int64_t v, std::int64_t limit) {
@@ -34,7 +32,7 @@ void OffsetNumberReader::Feed(char c) {
       }
       [[fallthrough]];
     case Stage::kMantissa:
-      if (IsDigit(c)) {
+      if (IsAsciiDigit(c)) {
         sawDigit_ = true;
         if (digitCount_ == 0 && c == '0') {
           // A leading zero is not significant; after the point it moves the point.
@@ -64,7 +62,7 @@ void OffsetNumberReader::Feed(char c) {
       [[fallthrough]];
     case Stage::kExponentSign:
     case Stage::kExponentDigits:
-      if (IsDigit(c)) {
+      if (IsAsciiDigit(c)) {
         stage_ = Stage::kExponentDigits;
         if (exponent_ < kExponentLimit) exponent_ = exponent_ * 10 + (c - '0');
         return;

@@ -1,14 +1,8 @@
 #include "core/tz_convention.h"
 
-namespace {
+#include "core/ascii.h"
 
-// Only ASCII letters and digits count, whatever the locale.
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+namespace {
 
 // Hours beyond this are read as this: far past any real zone, and safe in all arithmetic.
 constexpr int kMaxHoursWest = 100'000;
@@ -19,7 +13,7 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
   LocalZone zone;  // the default: 5 hours west, daylight time
   if (!value) return zone;
   std::string_view v = *value;
-  if (v.size() < 4 || !IsLetter(v[0]) || !IsLetter(v[1]) || !IsLetter(v[2])) return zone;
+  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2])) return zone;
 
   std::size_t i = 3;
   bool negative = false;
@@ -27,20 +21,20 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
     negative = (v[i] == '-');
     ++i;
   }
-  if (i >= v.size() || !IsDigit(v[i])) return zone;
+  if (i >= v.size() || !IsAsciiDigit(v[i])) return zone;
   int hours = 0;
-  for (; i < v.size() && IsDigit(v[i]); ++i) {
+  for (; i < v.size() && IsAsciiDigit(v[i]); ++i) {
     if (hours < kMaxHoursWest) hours = hours * 10 + (v[i] - '0');
   }
   if (hours > kMaxHoursWest) hours = kMaxHoursWest;
   zone.hoursWest = negative ? -hours : hours;
 
   // The daylight name starts at the first letter after the number.
-  while (i < v.size() && !IsLetter(v[i])) ++i;
+  while (i < v.size() && !IsAsciiLetter(v[i])) ++i;
   zone.hasDaylight =
-      i + 3 <= v.size() && IsLetter(v[i]) && IsLetter(v[i + 1]) && IsLetter(v[i + 2]);
+      i + 3 <= v.size() && IsAsciiLetter(v[i]) && IsAsciiLetter(v[i + 1]) && IsAsciiLetter(v[i + 2]);
   if (!zone.hasDaylight) return zone;
-  while (i < v.size() && IsLetter(v[i])) ++i;
+  while (i < v.size() && IsAsciiLetter(v[i])) ++i;
   zone.rules = ParseDaylightRules(v.substr(i), zone.hoursWest);
   return zone;
 }
