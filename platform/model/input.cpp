@@ -18,15 +18,21 @@ void UserResized(Window& w, const Rect& frame) {
   if (resized && w.kind == WindowKind::kTopLevel) NotifyResized(w);
 }
 
+// A message box closes on its OK, on its Close command, and on Enter or Escape.
+bool DismissesMessageBox(const InputEvent& e) {
+  using Kind = InputEvent::Kind;
+  if (e.kind == Kind::kMessageBoxDismissed) return true;
+  if (!IsMessageBox(e.window)) return false;
+  if (e.kind == Kind::kCloseRequested) return true;
+  return e.kind == Kind::kKey &&
+         (e.key == InputEvent::Key::kEnter || e.key == InputEvent::Key::kEscape);
+}
+
 }  // namespace
 
 void HandleInput(const InputEvent& e) {
   using Kind = InputEvent::Kind;
-  if (e.kind == Kind::kMessageBoxDismissed ||
-      (IsMessageBox(e.window) &&
-       (e.kind == Kind::kCloseRequested ||
-        (e.kind == Kind::kKey &&
-         (e.key == InputEvent::Key::kEnter || e.key == InputEvent::Key::kEscape))))) {
+  if (DismissesMessageBox(e)) {
     DismissMessageBox(e.window);
     return;
   }
