@@ -9,10 +9,12 @@ ZL_WERROR    ?= OFF
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
 
-BUILD_PACKAGES := cmake make g++ pkg-config libfltk1.3-dev libgtest-dev libgmock-dev \
-                  libbenchmark-dev
-TEST_PACKAGES  := xvfb openbox xdotool x11-utils imagemagick
-FUZZ_PACKAGES  := clang libclang-rt-14-dev
+BUILD_PACKAGES := cmake make g++ libfltk1.3-dev libgtest-dev libbenchmark-dev
+# The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
+# gives for "sans" when it is installed.
+TEST_PACKAGES  := xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+# libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time
 
 .PHONY: all deps test-deps build run test test-sanitize fuzz bench screenshots clean
