@@ -34,7 +34,6 @@ HeadlessDriver::HeadlessDriver(TimePoint start)
     : now_(start), runLimit_(start + std::chrono::hours{1}), nextStepAt_(start) {}
 
 void HeadlessDriver::SetRunLimit(TimePoint end) { runLimit_ = end; }
-TimePoint HeadlessDriver::RunLimit() const { return runLimit_; }
 
 // ---- The script ------------------------------------------------------------------------------
 
@@ -74,8 +73,6 @@ void HeadlessDriver::ResizeMainWindow(int width, int height) {
 void HeadlessDriver::DismissMessageBox() { Append({.kind = Step::Kind::kDismiss}); }
 
 void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) { autoDismiss_ = on; }
-
-bool HeadlessDriver::ScriptDone() const { return script_.empty(); }
 
 NativeId HeadlessDriver::Active() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {

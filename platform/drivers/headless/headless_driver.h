@@ -26,7 +26,6 @@ class HeadlessDriver : public Driver {
 
   // ---- Virtual time and the run limit
   void SetRunLimit(TimePoint end);
-  TimePoint RunLimit() const;
 
   // ---- The script. Each call appends one step; its time is the time of the step before
   // (the start for the first), plus whatever Pause() added since.
@@ -40,7 +39,6 @@ class HeadlessDriver : public Driver {
   void ResizeMainWindow(int width, int height);    // a user resize of the outer frame
   void DismissMessageBox();                        // the active message box's OK
   void SetAutoDismissMessageBoxes(bool on);        // default on
-  bool ScriptDone() const;
   // Steps that found nothing to act on when their time came (no dialog open, no control
   // with that id, no message box), one line each; a test can assert that this is empty.
   const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
