@@ -7,8 +7,7 @@ namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-}  // namespace
-
+// The order of a sorted list box: bytes compared as unsigned, ASCII letters without case.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
@@ -22,6 +21,8 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
   }
   return true;
 }
+
+}  // namespace
 
 int ListBox::Add(const std::string& text) {
   auto at = items_.end();

@@ -36,8 +36,4 @@ class ListBox {
   bool sorted_ = false;
 };
 
-// Case-insensitive (ASCII) comparisons used by list boxes and name look-ups.
-bool LessIgnoringCase(const std::string& a, const std::string& b);
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix);
-
 }  // namespace platform::model
