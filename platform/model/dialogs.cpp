@@ -16,13 +16,8 @@ int DluY(int y) { return y * metrics::kDialogBaseY / 8; }
 
 const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
   const ResourceTable* table = FindModule(instance);
-  if (table == nullptr || table->dialogs == nullptr || name == nullptr) return nullptr;
-  const std::string key = Lower(name);
-  for (int i = 0; i < table->dialogCount; ++i) {
-    const DialogTemplate& t = table->dialogs[i];
-    if (t.name != nullptr && Lower(t.name) == key) return &t;
-  }
-  return nullptr;
+  if (table == nullptr || name == nullptr) return nullptr;
+  return FindNamed(table->dialogs, table->dialogCount, name);
 }
 
 bool KindOf(const DialogItemTemplate& item, ControlKind* kind) {

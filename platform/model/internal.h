@@ -9,6 +9,18 @@
 
 namespace platform::model {
 
+// The entry of a module's resource array (menus, dialogs, icons) named `name` without
+// regard to case; null when there is none.
+template <typename Resource>
+const Resource* FindNamed(const Resource* entries, int count, const std::string& name) {
+  if (entries == nullptr) return nullptr;
+  const std::string key = Lower(name);
+  for (int i = 0; i < count; ++i) {
+    if (entries[i].name != nullptr && Lower(entries[i].name) == key) return &entries[i];
+  }
+  return nullptr;
+}
+
 // messages.cpp: calls the procedure of any kind of window (window, dialog, control).
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

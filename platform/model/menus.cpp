@@ -5,17 +5,12 @@ namespace platform::model {
 
 HMENU LoadMenuFrom(HINSTANCE instance, const std::string& name) {
   const ResourceTable* table = FindModule(instance);
-  if (table == nullptr || table->menus == nullptr) return 0;
-  const std::string key = Lower(name);
-  for (int i = 0; i < table->menuCount; ++i) {
-    const MenuTemplate& t = table->menus[i];
-    if (t.name != nullptr && Lower(t.name) == key) {
-      const HMENU h = NewHandle();
-      if (h != 0) State().menus[h] = Menu{MenuTree(t)};
-      return h;
-    }
-  }
-  return 0;
+  if (table == nullptr) return 0;
+  const MenuTemplate* t = FindNamed(table->menus, table->menuCount, name);
+  if (t == nullptr) return 0;
+  const HMENU h = NewHandle();
+  if (h != 0) State().menus[h] = Menu{MenuTree(*t)};
+  return h;
 }
 
 const Menu* FindMenu(HMENU menu) {

@@ -18,17 +18,13 @@ HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
   const std::string key = Lower(name);
   auto loaded = m.loadedIcons.find({instance, key});
   if (loaded != m.loadedIcons.end()) return loaded->second;
-  for (int i = 0; i < table->iconCount; ++i) {
-    const IconResource& r = table->icons[i];
-    if (r.name != nullptr && Lower(r.name) == key) {
-      const HICON h = NewHandle();
-      if (h == 0) return 0;
-      m.icons[h] = Icon{IconToRgba(r)};
-      m.loadedIcons[{instance, key}] = h;
-      return h;
-    }
-  }
-  return 0;
+  const IconResource* r = FindNamed(table->icons, table->iconCount, name);
+  if (r == nullptr) return 0;
+  const HICON h = NewHandle();
+  if (h == 0) return 0;
+  m.icons[h] = Icon{IconToRgba(*r)};
+  m.loadedIcons[{instance, key}] = h;
+  return h;
 }
 
 }  // namespace platform::model
