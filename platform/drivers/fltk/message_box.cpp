@@ -19,6 +19,7 @@ constexpr int kIconSide = 32;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kMaxTextWidth = 420;
+constexpr unsigned kIconField = 0x00F0;  // the bits of a message box type that name its icon
 
 // The exclamation icon: a yellow warning triangle with a black "!".
 class ExclamationIcon : public Fl_Widget {
@@ -64,7 +65,7 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
   xclass("Zonalume");
   callback(&MessageBoxWindow::Closed, this);
 
-  const bool withIcon = (type & 0x00F0u) == MB_ICONEXCLAMATION;
+  const bool withIcon = (type & kIconField) == MB_ICONEXCLAMATION;
   UseSystemFont();
   int textWidth = kMaxTextWidth;
   int textHeight = 0;
