@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
   std::printf("  wake-ups: %ld (%.2f per second)\n", wakeUps,
               static_cast<double>(wakeUps) / elapsed);
   std::printf("  CPU time: %.3f s (%.3f%% of one core)\n", cpu, 100.0 * cpu / elapsed);
-  const bool ok = gRun.skipped == 0 && gRun.doubled == 0 &&
-                  within20 == static_cast<long>(sorted.size());
+  const bool ok =
+      gRun.skipped == 0 && gRun.doubled == 0 && within20 == static_cast<long>(sorted.size());
   std::printf("  target (every tick within 20 ms, none skipped or doubled): %s\n",
               ok ? "met" : "NOT met");
   return 0;

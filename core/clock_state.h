@@ -5,14 +5,14 @@
 #include <cstdint>
 
 struct ClockState {
-  std::int16_t currentIndex = 0;      // index in g_locationTable of the location shown
-  float currentOffset = 0.0f;         // its offset in hours east of UTC
-  std::int16_t showSeconds = 1;       // seconds shown when it equals 1
-  std::int16_t chimeOn = 0;           // hourly chime on when nonzero
-  std::int16_t relayoutPending = 1;   // the next paint re-titles and resizes when 1
-  std::int16_t titleLength = 34;      // characters in the last title (first width x 10)
-  char chosenName[80] = {};           // the text last taken from the Location list
-  char helpPath[128] = {};            // the help file path built at start
+  std::int16_t currentIndex = 0;     // index in g_locationTable of the location shown
+  float currentOffset = 0.0f;        // its offset in hours east of UTC
+  std::int16_t showSeconds = 1;      // seconds shown when it equals 1
+  std::int16_t chimeOn = 0;          // hourly chime on when nonzero
+  std::int16_t relayoutPending = 1;  // the next paint re-titles and resizes when 1
+  std::int16_t titleLength = 34;     // characters in the last title (first width x 10)
+  char chosenName[80] = {};          // the text last taken from the Location list
+  char helpPath[128] = {};           // the help file path built at start
 };
 
 extern ClockState g_clockState;

@@ -13,7 +13,8 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
   LocalZone zone;  // the default: 5 hours west, daylight time
   if (!value) return zone;
   std::string_view v = *value;
-  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2])) return zone;
+  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2]))
+    return zone;
 
   std::size_t i = 3;
   bool negative = false;
@@ -31,8 +32,8 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
 
   // The daylight name starts at the first letter after the number.
   while (i < v.size() && !IsAsciiLetter(v[i])) ++i;
-  zone.hasDaylight =
-      i + 3 <= v.size() && IsAsciiLetter(v[i]) && IsAsciiLetter(v[i + 1]) && IsAsciiLetter(v[i + 2]);
+  zone.hasDaylight = i + 3 <= v.size() && IsAsciiLetter(v[i]) && IsAsciiLetter(v[i + 1]) &&
+                     IsAsciiLetter(v[i + 2]);
   if (!zone.hasDaylight) return zone;
   while (i < v.size() && IsAsciiLetter(v[i])) ++i;
   zone.rules = ParseDaylightRules(v.substr(i), zone.hoursWest);

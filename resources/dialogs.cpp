@@ -37,10 +37,16 @@ const DialogItemTemplate kAboutItems[] = {
 
 }  // namespace
 
-const DialogTemplate kLocationDialog = {
-    "LOCATION", kDialogStyle, 9, 36, 158, 102, "Select a Location",
-    kLocationItems, std::size(kLocationItems)};
+const DialogTemplate kLocationDialog = {"LOCATION",
+                                        kDialogStyle,
+                                        9,
+                                        36,
+                                        158,
+                                        102,
+                                        "Select a Location",
+                                        kLocationItems,
+                                        std::size(kLocationItems)};
 
 const DialogTemplate kAboutDialog = {
-    "ABOUT", kDialogStyle, 47, 49, 177, 109, "About Zonalume...",
+    "ABOUT",     kDialogStyle,          47, 49, 177, 109, "About Zonalume...",
     kAboutItems, std::size(kAboutItems)};

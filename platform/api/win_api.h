@@ -49,7 +49,9 @@ using WINDOWPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT, DWORD);
 
-constexpr WORD LOWORD(LPARAM v) { return static_cast<WORD>(static_cast<std::uintptr_t>(v) & 0xFFFF); }
+constexpr WORD LOWORD(LPARAM v) {
+  return static_cast<WORD>(static_cast<std::uintptr_t>(v) & 0xFFFF);
+}
 constexpr WORD HIWORD(LPARAM v) {
   return static_cast<WORD>((static_cast<std::uintptr_t>(v) >> 16) & 0xFFFF);
 }
@@ -231,10 +233,10 @@ inline constexpr LPCSTR IDI_APPLICATION = "#application";
 // program's; tests may build their own.
 
 struct MenuItemTemplate {
-  LPCSTR text;                          // "&" marks the mnemonic; null for a separator
-  UINT id;                              // command id (0 for pop-ups and separators)
-  UINT flags;                           // MF_POPUP, MF_SEPARATOR, MF_CHECKED
-  const MenuItemTemplate* popupItems;   // the pop-up's items when flags has MF_POPUP
+  LPCSTR text;                         // "&" marks the mnemonic; null for a separator
+  UINT id;                             // command id (0 for pop-ups and separators)
+  UINT flags;                          // MF_POPUP, MF_SEPARATOR, MF_CHECKED
+  const MenuItemTemplate* popupItems;  // the pop-up's items when flags has MF_POPUP
   int popupCount;
 };
 
@@ -248,7 +250,7 @@ struct DialogItemTemplate {
   LPCSTR className;  // "BUTTON", "STATIC" or "LISTBOX"
   LPCSTR text;       // caption, or the icon's resource name for SS_ICON
   int id;
-  DWORD style;       // WS_* in the high word, the control style in the low word
+  DWORD style;         // WS_* in the high word, the control style in the low word
   short x, y, cx, cy;  // dialog units
 };
 
@@ -266,8 +268,8 @@ struct DialogTemplate {
 struct IconImage {
   int width;
   int height;
-  int colorCount;     // colours the image is listed for: 2, 8 or 16
-  int bitsPerPixel;   // 1 or 4
+  int colorCount;           // colours the image is listed for: 2, 8 or 16
+  int bitsPerPixel;         // 1 or 4
   const COLORREF* palette;  // colorCount entries (at least 2^bitsPerPixel for 4 bpp)
   const BYTE* pixels;
   const BYTE* mask;

@@ -40,11 +40,11 @@ enum class TopLevelKind { kMain, kDialog, kMessageBox };
 
 struct TopLevelSpec {
   NativeId id = 0;
-  NativeId owner = 0;   // 0: none
+  NativeId owner = 0;  // 0: none
   TopLevelKind kind = TopLevelKind::kMain;
   std::string title;
-  Rect frame;           // outer rectangle in screen pixels, as the model counts it
-  Rect client;          // client area, relative to the frame's top-left corner
+  Rect frame;                         // outer rectangle in screen pixels, as the model counts it
+  Rect client;                        // client area, relative to the frame's top-left corner
   bool placeByWindowManager = false;  // the frame's x and y are not to be used
   bool resizable = false;
   bool minimizable = false;
@@ -54,15 +54,21 @@ struct TopLevelSpec {
   std::vector<std::uint32_t> iconRgba;
 };
 
-enum class ControlKind { kPushButton, kDefaultPushButton, kStaticCenter, kStaticLeft, kIcon,
-                         kListBox };
+enum class ControlKind {
+  kPushButton,
+  kDefaultPushButton,
+  kStaticCenter,
+  kStaticLeft,
+  kIcon,
+  kListBox
+};
 
 struct ControlSpec {
-  NativeId id = 0;       // the control's window handle
-  int controlId = 0;     // the dialog item id
+  NativeId id = 0;    // the control's window handle
+  int controlId = 0;  // the dialog item id
   ControlKind kind = ControlKind::kPushButton;
-  std::string text;      // caption; unused for icons and list boxes
-  Rect rect;             // pixels, relative to the client area
+  std::string text;  // caption; unused for icons and list boxes
+  Rect rect;         // pixels, relative to the client area
   bool border = false;
   bool verticalScroll = false;
   std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
@@ -72,24 +78,24 @@ struct ControlSpec {
 struct DrawOp {
   enum class Kind { kFillRect, kText } kind = Kind::kFillRect;
   Rect rect;
-  std::uint32_t color = 0xFFFFFF;     // fill colour, or text colour (0xRRGGBB)
+  std::uint32_t color = 0xFFFFFF;       // fill colour, or text colour (0xRRGGBB)
   std::uint32_t background = 0xFFFFFF;  // text background when opaque
   bool opaque = true;
-  std::string text;      // UTF-8 or 8-bit text, drawn as the toolkit shows it
-  unsigned format = 0;   // DrawText format flags of win_api.h
+  std::string text;     // UTF-8 or 8-bit text, drawn as the toolkit shows it
+  unsigned format = 0;  // DrawText format flags of win_api.h
 };
 
 struct InputEvent {
   enum class Kind {
-    kMenuCommand,      // a menu item was chosen: commandId
-    kButtonClicked,    // control was clicked
-    kListSelect,       // control's item `index` was selected by a click
-    kListDoubleClick,  // control's item `index` was double-clicked
-    kFocusControl,     // the user gave control the focus (a click)
-    kKey,              // key pressed in window: kEnter, kEscape, kTab, kShiftTab
-    kCloseRequested,   // the window's Close (title-bar button or system menu)
-    kResized,          // the user resized window; frame holds its new outer rectangle
-    kMoved,            // the window manager moved window; frame holds its new rectangle
+    kMenuCommand,          // a menu item was chosen: commandId
+    kButtonClicked,        // control was clicked
+    kListSelect,           // control's item `index` was selected by a click
+    kListDoubleClick,      // control's item `index` was double-clicked
+    kFocusControl,         // the user gave control the focus (a click)
+    kKey,                  // key pressed in window: kEnter, kEscape, kTab, kShiftTab
+    kCloseRequested,       // the window's Close (title-bar button or system menu)
+    kResized,              // the user resized window; frame holds its new outer rectangle
+    kMoved,                // the window manager moved window; frame holds its new rectangle
     kMessageBoxDismissed,  // the message box window was dismissed
   } kind = Kind::kMenuCommand;
   enum class Key { kNone, kEnter, kEscape, kTab, kShiftTab } key = Key::kNone;
@@ -136,8 +142,7 @@ class Driver {
 
   // Shows a message box as a modal window; the user's OK comes back as
   // kMessageBoxDismissed for desc.id.
-  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
-                              unsigned type) = 0;
+  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) = 0;
 
   virtual void Beep() = 0;
   virtual void ShowHelp(const HelpRequest& request) = 0;

@@ -11,8 +11,12 @@ namespace {
 
 constexpr DWORD kControlStyleMask = 0x0F;
 
-int DluX(int x) { return x * metrics::kDialogBaseX / 4; }
-int DluY(int y) { return y * metrics::kDialogBaseY / 8; }
+int DluX(int x) {
+  return x * metrics::kDialogBaseX / 4;
+}
+int DluY(int y) {
+  return y * metrics::kDialogBaseY / 8;
+}
 
 const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
   const ResourceTable* table = FindModule(instance);
@@ -260,7 +264,9 @@ LRESULT ControlMessage(Window& control, UINT message, WPARAM wParam, LPARAM lPar
 using namespace platform;
 using namespace platform::model;
 
-FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) {
+  return proc;
+}
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
   Model& m = State();

@@ -7,8 +7,7 @@ namespace {
 
 Window* Control(const Window& dialog, NativeId id) {
   Window* c = FindWindow(id);
-  return (c != nullptr && c->kind == WindowKind::kControl && c->owner == dialog.hwnd) ? c
-                                                                                       : nullptr;
+  return (c != nullptr && c->kind == WindowKind::kControl && c->owner == dialog.hwnd) ? c : nullptr;
 }
 
 void UserResized(Window& w, const Rect& frame) {
@@ -48,7 +47,8 @@ void HandleInput(const InputEvent& e) {
   const HWND hwnd = w->hwnd;
   switch (e.kind) {
     case Kind::kMenuCommand:
-      if (const Menu* menu = FindMenu(w->menu); menu != nullptr && menu->tree.HasCommand(e.commandId)) {
+      if (const Menu* menu = FindMenu(w->menu);
+          menu != nullptr && menu->tree.HasCommand(e.commandId)) {
         PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(e.commandId), 0);
       }
       break;

@@ -49,8 +49,8 @@ void Invalidate(Window& w);
 void ReleaseDc(Window& w);
 
 // timers.cpp
-bool TakeDueTimer(MSG* msg);           // a WM_TIMER when a timer is due or pending
-TimePoint NextTimerDeadline();         // the earliest deadline, or far in the future
+bool TakeDueTimer(MSG* msg);    // a WM_TIMER when a timer is due or pending
+TimePoint NextTimerDeadline();  // the earliest deadline, or far in the future
 void RemoveTimersOf(HWND hwnd);
 
 // menus.cpp

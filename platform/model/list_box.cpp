@@ -5,7 +5,9 @@
 namespace platform::model {
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The order of a sorted list box: bytes compared as unsigned, ASCII letters without case.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {

@@ -30,7 +30,9 @@ HANDLE NewHandle() {
   return 0;
 }
 
-void FreeHandle(HANDLE h) { State().handlesInUse.erase(h); }
+void FreeHandle(HANDLE h) {
+  State().handlesInUse.erase(h);
+}
 
 Window* FindWindow(HWND hwnd) {
   auto& windows = State().windows;

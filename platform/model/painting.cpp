@@ -19,7 +19,9 @@ Window* WindowOfDc(HDC hdc) {
   return nullptr;
 }
 
-Rect ToRect(const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+Rect ToRect(const RECT& r) {
+  return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 // The colour of a brush: the white stock brush, or a system colour given as COLOR_* + 1.
 bool BrushColor(HBRUSH brush, std::uint32_t* color) {
@@ -32,7 +34,9 @@ bool BrushColor(HBRUSH brush, std::uint32_t* color) {
 
 }  // namespace
 
-void Invalidate(Window& w) { w.invalid = true; }
+void Invalidate(Window& w) {
+  w.invalid = true;
+}
 
 void ReleaseDc(Window& w) {
   if (w.dc == 0) return;

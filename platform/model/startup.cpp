@@ -18,7 +18,9 @@ void UseDriver(Driver* driver) {
   m.arrowCursor = model::NewHandle();
 }
 
-void SetTimerLimitForTesting(int limit) { model::State().timerLimit = limit < 0 ? 0 : limit; }
+void SetTimerLimitForTesting(int limit) {
+  model::State().timerLimit = limit < 0 ? 0 : limit;
+}
 
 }  // namespace platform
 

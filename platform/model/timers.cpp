@@ -48,8 +48,8 @@ bool TakeDueTimer(MSG* msg) {
   for (Timer& t : m.timers) {
     if (t.pending) {
       t.pending = false;
-      *msg = MSG{t.hwnd, WM_TIMER, static_cast<WPARAM>(t.id),
-                 reinterpret_cast<LPARAM>(t.proc), 0, {0, 0}};
+      *msg = MSG{t.hwnd, WM_TIMER, static_cast<WPARAM>(t.id), reinterpret_cast<LPARAM>(t.proc),
+                 0,      {0, 0}};
       return true;
     }
   }

@@ -188,7 +188,9 @@ void UpdateWindow(HWND hwnd) {
   if (w->visible && w->invalid) Deliver(hwnd, WM_PAINT, 0, 0);
 }
 
-BOOL IsWindow(HWND hwnd) { return FindWindow(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+  return FindWindow(hwnd) != nullptr ? TRUE : FALSE;
+}
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
   switch (message) {
@@ -268,11 +270,17 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXBORDER: return metrics::kBorderWidth;
-    case SM_CYBORDER: return metrics::kBorderHeight;
-    case SM_CYCAPTION: return metrics::kCaptionHeight;
-    case SM_CXSIZE: return metrics::kCaptionButtonWidth;
-    case SM_CYMENU: return metrics::kMenuHeight;
-    default: return 0;
+    case SM_CXBORDER:
+      return metrics::kBorderWidth;
+    case SM_CYBORDER:
+      return metrics::kBorderHeight;
+    case SM_CYCAPTION:
+      return metrics::kCaptionHeight;
+    case SM_CXSIZE:
+      return metrics::kCaptionButtonWidth;
+    case SM_CYMENU:
+      return metrics::kMenuHeight;
+    default:
+      return 0;
   }
 }

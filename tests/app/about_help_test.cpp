@@ -133,16 +133,15 @@ TEST_P(PostedCommandTest, ReachesTheWindowProcedure) {
   EXPECT_EQ(MainWindow().menuChecks.at(IDM_CHIME), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, PostedCommandTest,
-    ::testing::Values(PostedCommandCase{"Unlisted2", 2, nullptr},
-                      PostedCommandCase{"Unlisted3", 3, nullptr},
-                      PostedCommandCase{"Unlisted999", 999, nullptr},
-                      PostedCommandCase{"Unlisted2000", 2000, nullptr},
-                      PostedCommandCase{"Unlisted2003", 2003, nullptr},
-                      PostedCommandCase{"HelpUsingWithoutMenuItem", IDM_HELP_USING_ALT,
-                                        "WINHELP.HLP"}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ids, PostedCommandTest,
+                         ::testing::Values(PostedCommandCase{"Unlisted2", 2, nullptr},
+                                           PostedCommandCase{"Unlisted3", 3, nullptr},
+                                           PostedCommandCase{"Unlisted999", 999, nullptr},
+                                           PostedCommandCase{"Unlisted2000", 2000, nullptr},
+                                           PostedCommandCase{"Unlisted2003", 2003, nullptr},
+                                           PostedCommandCase{"HelpUsingWithoutMenuItem",
+                                                             IDM_HELP_USING_ALT, "WINHELP.HLP"}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace
 }  // namespace apptest

@@ -31,7 +31,6 @@ TimePoint JulyAt(int hour, int minute, int second);
 int FittedWidth(std::size_t titleLength);
 int FittedHeight();
 
-
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -45,9 +45,13 @@ class ApiTest : public DisplayTest {
   }
 };
 
-int FrameWidth() { return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
-                          static_cast<int>(sizeof kTitle - 1) * m::kFontAveCharWidth; }
-int FrameHeight() { return 2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight + 25; }
+int FrameWidth() {
+  return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
+         static_cast<int>(sizeof kTitle - 1) * m::kFontAveCharWidth;
+}
+int FrameHeight() {
+  return 2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight + 25;
+}
 
 NativeId gWindow = 0;
 

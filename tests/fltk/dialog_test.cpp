@@ -27,13 +27,13 @@ class DialogTest : public DisplayTest {
     desc.id = kDialog;
     desc.kind = TopLevelKind::kDialog;
     desc.title = "Select a Location";
-    desc.frame = Rect{150, 120, 316 + 2 * m::kBorderWidth,
-                      204 + 2 * m::kBorderHeight + m::kCaptionHeight};
+    desc.frame =
+        Rect{150, 120, 316 + 2 * m::kBorderWidth, 204 + 2 * m::kBorderHeight + m::kCaptionHeight};
     driver_->CreateTopLevel(desc);
-    driver_->CreateControl(kDialog, Control(kOk, 201, ControlKind::kDefaultPushButton, "OK",
-                                            Rect{30, 164, 64, 24}));
-    driver_->CreateControl(kDialog, Control(kCancel, 202, ControlKind::kPushButton, "Cancel",
-                                            Rect{228, 164, 64, 24}));
+    driver_->CreateControl(
+        kDialog, Control(kOk, 201, ControlKind::kDefaultPushButton, "OK", Rect{30, 164, 64, 24}));
+    driver_->CreateControl(
+        kDialog, Control(kCancel, 202, ControlKind::kPushButton, "Cancel", Rect{228, 164, 64, 24}));
     ControlSpec list = Control(kList, 200, ControlKind::kListBox, "", Rect{12, 12, 292, 144});
     list.border = true;
     list.verticalScroll = true;
@@ -134,10 +134,10 @@ TEST_F(DialogTest, ButtonClickIsReportedButKeysGoToTheModel) {
     bool shift;
     InputEvent::Key key;
   };
-  for (const Case& c : {Case{XK_Tab, false, InputEvent::Key::kTab},
-                        Case{XK_Tab, true, InputEvent::Key::kShiftTab},
-                        Case{XK_Return, false, InputEvent::Key::kEnter},
-                        Case{XK_Escape, false, InputEvent::Key::kEscape}}) {
+  for (const Case& c :
+       {Case{XK_Tab, false, InputEvent::Key::kTab}, Case{XK_Tab, true, InputEvent::Key::kShiftTab},
+        Case{XK_Return, false, InputEvent::Key::kEnter},
+        Case{XK_Escape, false, InputEvent::Key::kEscape}}) {
     SendKey(window_, c.keysym, c.shift ? kShift : 0);
     ASSERT_TRUE(TakeEvent(InputEvent::Kind::kKey, &event));
     EXPECT_EQ(event.key, c.key);

@@ -164,16 +164,16 @@ Rect RootGeometry(const Fl_Window* window) {
   int rootX = 0;
   int rootY = 0;
   Window child = 0;
-  XTranslateCoordinates(fl_display, xid, RootWindow(fl_display, fl_screen), 0, 0, &rootX,
-                        &rootY, &child);
+  XTranslateCoordinates(fl_display, xid, RootWindow(fl_display, fl_screen), 0, 0, &rootX, &rootY,
+                        &child);
   return Rect{rootX, rootY, attributes.width, attributes.height};
 }
 
 std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height) {
   XSync(fl_display, False);
   const Rect r = RootGeometry(window);
-  XImage* image = XGetImage(fl_display, fl_xid(window), 0, 0, r.width, r.height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(fl_display, fl_xid(window), 0, 0, r.width, r.height, AllPlanes, ZPixmap);
   if (image == nullptr) return {};
   std::vector<std::uint32_t> pixels;
   pixels.reserve(static_cast<std::size_t>(r.width) * r.height);

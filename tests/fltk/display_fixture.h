@@ -49,10 +49,10 @@ TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
 Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);
 
 // ---- What the X server holds.
-std::string WindowName(const Fl_Window* window);       // _NET_WM_NAME, else WM_NAME bytes
-std::string WindowClass(const Fl_Window* window);      // WM_CLASS class part
-bool HasIconProperty(const Fl_Window* window);         // _NET_WM_ICON holds a 32 x 32 image
-Rect RootGeometry(const Fl_Window* window);            // the X window, root coordinates
+std::string WindowName(const Fl_Window* window);   // _NET_WM_NAME, else WM_NAME bytes
+std::string WindowClass(const Fl_Window* window);  // WM_CLASS class part
+bool HasIconProperty(const Fl_Window* window);     // _NET_WM_ICON holds a 32 x 32 image
+Rect RootGeometry(const Fl_Window* window);        // the X window, root coordinates
 // The window's pixels as 0xRRGGBB, row by row (empty when unreadable).
 std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height);
 

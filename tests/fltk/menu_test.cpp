@@ -94,9 +94,9 @@ TEST_F(MenuTest, ChoosingReportsTheCommandAndKeepsTheModelsMark) {
     unsigned id;
     bool checkedAfter;
   };
-  for (const Case& c : {Case{"&Options/&Show Seconds", kShowSeconds, true},
-                        Case{"&Options/&Chime", kChime, false}, Case{"&Location", kLocation, false},
-                        Case{"&Help/&About Zonalume...", kAbout, false}}) {
+  for (const Case& c :
+       {Case{"&Options/&Show Seconds", kShowSeconds, true}, Case{"&Options/&Chime", kChime, false},
+        Case{"&Location", kLocation, false}, Case{"&Help/&About Zonalume...", kAbout, false}}) {
     SCOPED_TRACE(c.path);
     bar_->picked(Item(c.path));
     InputEvent event;

@@ -70,8 +70,8 @@ TEST_F(MessageBoxTest, EachWayOfDismissingReportsOnce) {
     ASSERT_TRUE(TakeEvent(InputEvent::Kind::kMessageBoxDismissed, &event));
     EXPECT_EQ(event.window, kBox);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_FALSE(TakeEvent(InputEvent::Kind::kMessageBoxDismissed, nullptr,
-                           std::chrono::milliseconds(50)));
+    EXPECT_FALSE(
+        TakeEvent(InputEvent::Kind::kMessageBoxDismissed, nullptr, std::chrono::milliseconds(50)));
     EXPECT_EQ(WindowFor(kBox), nullptr) << "hidden after dismissal";
     driver_->DestroyTopLevel(kBox);
   }

@@ -27,9 +27,9 @@ class PaintTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    driver_->CreateTopLevel(MainSpec(1, "Paint", Rect{80, 80, kWidth + 2 * m::kBorderWidth,
-                                                      kHeight + 2 * m::kBorderHeight +
-                                                          m::kCaptionHeight}));
+    driver_->CreateTopLevel(MainSpec(1, "Paint",
+                                     Rect{80, 80, kWidth + 2 * m::kBorderWidth,
+                                          kHeight + 2 * m::kBorderHeight + m::kCaptionHeight}));
     window_ = ShowAndMap(1);
     ASSERT_NE(window_, nullptr);
     driver_->RaiseAndActivate(1);
@@ -46,8 +46,7 @@ class PaintTest : public DisplayTest {
     return pixels;
   }
 
-  static int CountDark(const std::vector<std::uint32_t>& pixels, int x0, int y0, int x1,
-                       int y1) {
+  static int CountDark(const std::vector<std::uint32_t>& pixels, int x0, int y0, int x1, int y1) {
     int dark = 0;
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) dark += IsDark(pixels[y * kWidth + x]) ? 1 : 0;

@@ -13,7 +13,9 @@ namespace {
 namespace m = platform::metrics;
 using std::chrono::milliseconds;
 
-std::vector<std::uint32_t> BlueIcon() { return std::vector<std::uint32_t>(32 * 32, 0x0080FFFFu); }
+std::vector<std::uint32_t> BlueIcon() {
+  return std::vector<std::uint32_t>(32 * 32, 0x0080FFFFu);
+}
 
 class WindowTest : public DisplayTest {};
 
@@ -32,7 +34,8 @@ TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
     const Rect r = RootGeometry(window);
     return r.width == 304 - 2 * m::kBorderWidth &&
            r.height == 96 - 2 * m::kBorderHeight - m::kCaptionHeight;
-  })) << "size " << RootGeometry(window).width << "x" << RootGeometry(window).height;
+  })) << "size "
+      << RootGeometry(window).width << "x" << RootGeometry(window).height;
   EXPECT_EQ(WindowName(window), "Zonalume - Marquesas Islands");
   EXPECT_EQ(WindowClass(window), "Zonalume");
   EXPECT_TRUE(HasIconProperty(window));

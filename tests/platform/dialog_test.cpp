@@ -130,7 +130,7 @@ TEST_F(DialogTest, OwnerIsDisabledWhileOpenAndEnabledAfter) {
 
 struct KeyCase {
   const char* name;
-  std::vector<Key> keys;  // pressed in order, then the Close command
+  std::vector<Key> keys;         // pressed in order, then the Close command
   std::vector<WPARAM> commands;  // WM_COMMAND ids the procedure saw
   int result;
 };
@@ -149,13 +149,13 @@ TEST_P(DialogKeyTest, KeysReachTheProcedureAsCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKeyTest,
-    ::testing::Values(KeyCase{"EnterPressesDefault", {Key::kEnter}, {kIdOk}, 1},
-                      KeyCase{"EscapeSendsStandardCancelOnly", {Key::kEscape}, {IDCANCEL}, 9},
-                      KeyCase{"CloseCommand", {}, {}, 9},
-                      KeyCase{"TabToCancelThenEnter", {Key::kTab, Key::kEnter}, {kIdCancel}, 2},
-                      KeyCase{"TabTwiceSkipsTheListBox",
-                              {Key::kTab, Key::kTab, Key::kEnter}, {kIdOk}, 1},
-                      KeyCase{"ShiftTabWrapsBack", {Key::kShiftTab, Key::kEnter}, {kIdCancel}, 2}),
+    ::testing::Values(
+        KeyCase{"EnterPressesDefault", {Key::kEnter}, {kIdOk}, 1},
+        KeyCase{"EscapeSendsStandardCancelOnly", {Key::kEscape}, {IDCANCEL}, 9},
+        KeyCase{"CloseCommand", {}, {}, 9},
+        KeyCase{"TabToCancelThenEnter", {Key::kTab, Key::kEnter}, {kIdCancel}, 2},
+        KeyCase{"TabTwiceSkipsTheListBox", {Key::kTab, Key::kTab, Key::kEnter}, {kIdOk}, 1},
+        KeyCase{"ShiftTabWrapsBack", {Key::kShiftTab, Key::kEnter}, {kIdCancel}, 2}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DialogTest, ClickSendsTheButtonIdWithItsHandle) {

@@ -57,8 +57,7 @@ TEST(HelpSearchTest, BareNameIgnoresCaseAndTakesTheFirstDirectoryThatHasIt) {
   EXPECT_EQ(FindHelpFile("Zonalume.Hlp", {empty, first}), first + "/zonalume.hlp");
   EXPECT_EQ(FindHelpFile("WINHELP.HLP", {first, second}), std::nullopt);
   EXPECT_EQ(FindHelpFile("", {first}), std::nullopt);
-  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {first + "/no-such-dir", first}),
-            first + "/zonalume.hlp");
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {first + "/no-such-dir", first}), first + "/zonalume.hlp");
 }
 
 TEST(HelpSearchTest, ExactNameWinsAndDirectoriesDoNotCount) {

@@ -30,14 +30,13 @@ TEST_P(ListSortTest, SortsIgnoringCaseKeepingCaseDistinctNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListSortTest,
-    ::testing::Values(
-        SortCase{{"Zurich", "Berlin", "adelaide"}, {"adelaide", "Berlin", "Zurich"}},
-        // Equal ignoring case: both kept, later additions after earlier ones.
-        SortCase{{"paris", "Paris", "PARIS"}, {"paris", "Paris", "PARIS"}},
-        SortCase{{"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
-        // A prefix sorts before the longer name; punctuation by its byte value.
-        SortCase{{"New York", "New", "Newark"}, {"New", "New York", "Newark"}},
-        SortCase{{}, {}}));
+    ::testing::Values(SortCase{{"Zurich", "Berlin", "adelaide"}, {"adelaide", "Berlin", "Zurich"}},
+                      // Equal ignoring case: both kept, later additions after earlier ones.
+                      SortCase{{"paris", "Paris", "PARIS"}, {"paris", "Paris", "PARIS"}},
+                      SortCase{{"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
+                      // A prefix sorts before the longer name; punctuation by its byte value.
+                      SortCase{{"New York", "New", "Newark"}, {"New", "New York", "Newark"}},
+                      SortCase{{}, {}}));
 
 TEST(ListBoxTest, AddReturnsIndexAndKeepsTheSelectedItem) {
   ListBox list;
@@ -100,8 +99,7 @@ BOOL ListDlgProc(HWND hdlg, UINT message, WPARAM, LPARAM) {
   const LRESULT none = send(LB_GETCURSEL, 0, 0);
   EXPECT_EQ(none, LB_ERR);
   char buffer[80] = "previous";
-  EXPECT_EQ(send(LB_GETTEXT, static_cast<WPARAM>(none), reinterpret_cast<LPARAM>(buffer)),
-            LB_ERR);
+  EXPECT_EQ(send(LB_GETTEXT, static_cast<WPARAM>(none), reinterpret_cast<LPARAM>(buffer)), LB_ERR);
   EXPECT_STREQ(buffer, "previous");
   EXPECT_EQ(send(LB_GETTEXT, 7, reinterpret_cast<LPARAM>(buffer)), LB_ERR);
   EXPECT_STREQ(buffer, "previous");

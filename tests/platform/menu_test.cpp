@@ -22,9 +22,11 @@ TEST_F(MenuTest, BarHasACommandPopUpsSeparatorAndInitialChecks) {
   ASSERT_EQ(bar[2].items.size(), 3u);
   EXPECT_TRUE(bar[2].items[1].separator);
   EXPECT_EQ(bar[2].items[2].id, kCmdAbout);
-  const std::map<unsigned, bool> checks = {
-      {kCmdBar, false}, {kCmdChecked, true}, {kCmdUnchecked, false}, {kCmdHelp, false},
-      {kCmdAbout, false}};
+  const std::map<unsigned, bool> checks = {{kCmdBar, false},
+                                           {kCmdChecked, true},
+                                           {kCmdUnchecked, false},
+                                           {kCmdHelp, false},
+                                           {kCmdAbout, false}};
   EXPECT_EQ(driver.Window(hwnd)->menuChecks, checks);
 }
 

@@ -30,8 +30,7 @@ TEST_F(MessageBoxTest, ModalUntilDismissedOwnerDisabledWindowsKeepTicking) {
     if (msg == WM_TIMER) ownerDisabled = !driver.Window(hwnd)->enabled;
     return false;
   });
-  EXPECT_EQ(MessageBox(hwnd, "Too many clocks or timers!", "Zonalume", MB_ICONEXCLAMATION),
-            IDOK);
+  EXPECT_EQ(MessageBox(hwnd, "Too many clocks or timers!", "Zonalume", MB_ICONEXCLAMATION), IDOK);
   EXPECT_EQ(driver.Now(), kStart + 3s);
   EXPECT_EQ(LogOf(WM_TIMER).size(), 3u);
   EXPECT_TRUE(ownerDisabled);

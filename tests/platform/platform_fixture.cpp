@@ -28,10 +28,10 @@ const MenuTemplate kMenus[] = {{"MENU", kBar, 3}};
 
 const DialogItemTemplate kItems[] = {
     {"BUTTON", "OK", kIdOk, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 15, 82, 32, 12},
-    {"BUTTON", "Cancel", kIdCancel, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 114, 82,
-     32, 12},
-    {"LISTBOX", "", kIdList,
-     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, 6, 6, 146, 72},
+    {"BUTTON", "Cancel", kIdCancel, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 114, 82, 32,
+     12},
+    {"LISTBOX", "", kIdList, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT,
+     6, 6, 146, 72},
     {"STATIC", "Centred", kIdText, WS_CHILD | WS_VISIBLE | SS_CENTER, 2, 1, 174, 12},
     {"STATIC", "GLOBE", kIdIcon, WS_CHILD | WS_VISIBLE | SS_ICON, 6, 88, 0, 0},
 };
@@ -103,7 +103,9 @@ LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-const ResourceTable* TestResources() { return &kResources; }
+const ResourceTable* TestResources() {
+  return &kResources;
+}
 
 PlatformTest::PlatformTest() {
   g_driver = &driver;
@@ -130,8 +132,8 @@ HWND PlatformTest::MakeWindow(UINT classStyle, int width, int height) {
   wc.lpszMenuName = "MENU";
   wc.lpszClassName = "Logger";
   RegisterClass(&wc);  // fails harmlessly when a test makes a second window
-  return CreateWindow("Logger", "Logger", WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME,
-                      CW_USEDEFAULT, 0, width, height, 0, 0, instance, nullptr);
+  return CreateWindow("Logger", "Logger", WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME, CW_USEDEFAULT,
+                      0, width, height, 0, 0, instance, nullptr);
 }
 
 int PlatformTest::RunLoop() {
@@ -151,8 +153,12 @@ std::vector<Logged> PlatformTest::LogOf(UINT message) const {
   return out;
 }
 
-void SetHook(Hook hook) { g_hook = std::move(hook); }
-const std::vector<Logged>& Log() { return g_log; }
+void SetHook(Hook hook) {
+  g_hook = std::move(hook);
+}
+const std::vector<Logged>& Log() {
+  return g_log;
+}
 
 std::string PaintedText(const HeadlessDriver::PaintRecord& paint) {
   for (const platform::DrawOp& op : paint.ops) {

@@ -24,8 +24,13 @@ inline constexpr TimePoint kStart{std::chrono::milliseconds{1709294400300}};
 
 // Menu ids of the test menu: a command on the bar, a pop-up with two check items (the first
 // checked), a pop-up with a command, a separator and another command.
-enum : UINT { kCmdBar = 1000, kCmdChecked = 2001, kCmdUnchecked = 2002, kCmdHelp = 1,
-              kCmdAbout = 6 };
+enum : UINT {
+  kCmdBar = 1000,
+  kCmdChecked = 2001,
+  kCmdUnchecked = 2002,
+  kCmdHelp = 1,
+  kCmdAbout = 6
+};
 // Dialog "TEST": OK (default, tab stop), Cancel (tab stop), a sorted notifying list box (no
 // tab stop), centred text, an icon.
 enum : int { kIdList = 200, kIdOk = 201, kIdCancel = 202, kIdText = 301, kIdIcon = 307 };

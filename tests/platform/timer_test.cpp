@@ -64,20 +64,24 @@ TEST(TimerJumpTest, AfterAStallOneTickThenBackOnTheSecond) {
   JumpingDriver driver(kStart);
   platform::UseDriver(&driver);
   std::vector<TimePoint> ticks;
-  struct Ctx { JumpingDriver* d; std::vector<TimePoint>* ticks; };
+  struct Ctx {
+    JumpingDriver* d;
+    std::vector<TimePoint>* ticks;
+  };
   static Ctx ctx;
   ctx = {&driver, &ticks};
-  ASSERT_NE(SetTimer(0, 0, 1000, [](HWND, UINT, UINT, DWORD) {
-              ctx.ticks->push_back(ctx.d->Now());
-              if (ctx.ticks->size() == 3) ctx.d->jump = milliseconds{4500};
-              if (ctx.ticks->size() == 6) PostQuitMessage(0);
-            }),
+  ASSERT_NE(SetTimer(0, 0, 1000,
+                     [](HWND, UINT, UINT, DWORD) {
+                       ctx.ticks->push_back(ctx.d->Now());
+                       if (ctx.ticks->size() == 3) ctx.d->jump = milliseconds{4500};
+                       if (ctx.ticks->size() == 6) PostQuitMessage(0);
+                     }),
             0u);
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-  const std::vector<TimePoint> expected = {Boundary(1), Boundary(2), Boundary(3),
-                                           Boundary(3) + milliseconds{4500}, Boundary(8),
-                                           Boundary(9)};
+  const std::vector<TimePoint> expected = {Boundary(1), Boundary(2),
+                                           Boundary(3), Boundary(3) + milliseconds{4500},
+                                           Boundary(8), Boundary(9)};
   EXPECT_EQ(ticks, expected);
   // The process slept between ticks: one wait per tick, no polling.
   EXPECT_LE(driver.waits, 6);
@@ -132,9 +136,9 @@ TEST_F(TimerTest, OtherPeriodsCountFromNowUntilKilled) {
   driver.SetRunLimit(kStart + seconds{3});
   RunLoop();
   const auto timers = LogOf(WM_TIMER);
-  EXPECT_EQ(TimesOf(timers), (std::vector<TimePoint>{kStart + milliseconds{250},
-                                                     kStart + milliseconds{500},
-                                                     kStart + milliseconds{750}}));
+  EXPECT_EQ(TimesOf(timers),
+            (std::vector<TimePoint>{kStart + milliseconds{250}, kStart + milliseconds{500},
+                                    kStart + milliseconds{750}}));
   for (const Logged& l : timers) EXPECT_EQ(l.wParam, 9);
 }
 

@@ -12,7 +12,9 @@ namespace m = platform::metrics;
 
 class WindowTest : public PlatformTest {};
 
-LRESULT Proc(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProc(h, msg, w, l); }
+LRESULT Proc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  return DefWindowProc(h, msg, w, l);
+}
 
 TEST_F(WindowTest, RegisterClassFailsWithZero) {
   WNDCLASS good{};
@@ -71,8 +73,8 @@ TEST_F(WindowTest, CreateStructCarriesInstanceAndParam) {
   wc.lpszClassName = "Plain";
   ASSERT_NE(RegisterClass(&wc), 0);
   int param = 0;
-  HWND hwnd = CreateWindow("plain", "Title", WS_OVERLAPPED, 10, 20, 200, 100, 0, 0, instance,
-                           &param);
+  HWND hwnd =
+      CreateWindow("plain", "Title", WS_OVERLAPPED, 10, 20, 200, 100, 0, 0, instance, &param);
   ASSERT_NE(hwnd, 0);
   EXPECT_EQ(copy.hInstance, instance);
   EXPECT_EQ(copy.lpCreateParams, &param);
@@ -145,8 +147,7 @@ struct RedrawCase {
   bool repaints;
 };
 
-class ResizeRepaintTest : public PlatformTest,
-                          public ::testing::WithParamInterface<RedrawCase> {};
+class ResizeRepaintTest : public PlatformTest, public ::testing::WithParamInterface<RedrawCase> {};
 
 TEST_P(ResizeRepaintTest, SizeChangeRepaintsWholeClientForRedrawClasses) {
   HWND hwnd = MakeWindow(GetParam().classStyle);

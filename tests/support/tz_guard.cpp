@@ -19,4 +19,6 @@ TzGuard::TzGuard(std::optional<std::string> value) {
   SetTz(value);
 }
 
-TzGuard::~TzGuard() { SetTz(saved_); }
+TzGuard::~TzGuard() {
+  SetTz(saved_);
+}

@@ -11,14 +11,12 @@ namespace platform::fltk {
 namespace {
 
 void UseColor(std::uint32_t rgb) {
-  fl_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8),
-           static_cast<uchar>(rgb));
+  fl_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8), static_cast<uchar>(rgb));
 }
 
 }  // namespace
 
-ClientView::ClientView(int x, int y, int w, int h, Fl_Color background)
-    : Fl_Widget(x, y, w, h) {
+ClientView::ClientView(int x, int y, int w, int h, Fl_Color background) : Fl_Widget(x, y, w, h) {
   color(background);
   box(FL_FLAT_BOX);
 }

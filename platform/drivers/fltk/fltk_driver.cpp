@@ -192,8 +192,7 @@ class FltkDriver final : public Driver {
     if (TopLevelWindow* top = Find(window)) top->Present(ops);
   }
 
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
-                      unsigned type) override {
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) override {
     messageBoxes_.erase(desc.id);
     Fl_Window* owner = Find(desc.owner);
     auto box = std::make_unique<MessageBoxWindow>(desc, text, type, owner, queue_);

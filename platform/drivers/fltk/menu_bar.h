@@ -40,10 +40,10 @@ class MenuBar : public Fl_Menu_Bar {
   static void Picked(Fl_Widget* widget, void* data);
 
   CommandHandler onCommand_;
-  std::deque<std::string> labels_;     // the items' label storage; never reallocates
-  std::vector<Fl_Menu_Item> items_;    // FLTK's menu array, null-terminated lists
-  std::vector<bool> checkable_;        // a leaf item of a pop-up, per entry of items_
-  std::vector<bool> checked_;          // the model's mark, per entry of items_
+  std::deque<std::string> labels_;   // the items' label storage; never reallocates
+  std::vector<Fl_Menu_Item> items_;  // FLTK's menu array, null-terminated lists
+  std::vector<bool> checkable_;      // a leaf item of a pop-up, per entry of items_
+  std::vector<bool> checked_;        // the model's mark, per entry of items_
 };
 
 }  // namespace platform::fltk

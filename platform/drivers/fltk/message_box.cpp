@@ -54,8 +54,8 @@ class OkButton : public Fl_Button {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text,
-                                   unsigned type, Fl_Window* owner, EventQueue& queue)
+MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, unsigned type,
+                                   Fl_Window* owner, EventQueue& queue)
     : Fl_Double_Window(100, 100),
       id_(desc.id),
       queue_(queue),
@@ -79,8 +79,8 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
 
   begin();
   if (withIcon) new ExclamationIcon(kMargin, kMargin);
-  auto* message = new Fl_Box(textLeft, kMargin + (bodyHeight - textHeight) / 2, textWidth,
-                             textHeight);
+  auto* message =
+      new Fl_Box(textLeft, kMargin + (bodyHeight - textHeight) / 2, textWidth, textHeight);
   message->box(FL_NO_BOX);
   message->label(text_.c_str());
   message->labelfont(TheSystemFont().face);

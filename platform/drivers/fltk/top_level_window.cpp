@@ -53,14 +53,13 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   client_ = new ClientView(0, menuHeight, inner.width, inner.height - menuHeight,
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   if (menuHeight > 0) {
-    menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar,
-                           [this](unsigned commandId) {
-                             InputEvent event;
-                             event.kind = InputEvent::Kind::kMenuCommand;
-                             event.window = id_;
-                             event.commandId = commandId;
-                             queue_.Push(event);
-                           });
+    menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {
+      InputEvent event;
+      event.kind = InputEvent::Kind::kMenuCommand;
+      event.window = id_;
+      event.commandId = commandId;
+      queue_.Push(event);
+    });
   }
   end();
   if (desc.resizable) {
@@ -70,8 +69,12 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   if (desc.kind == TopLevelKind::kDialog) set_modal();
 }
 
-int TopLevelWindow::ClientLeft() const { return client_->x(); }
-int TopLevelWindow::ClientTop() const { return client_->y(); }
+int TopLevelWindow::ClientLeft() const {
+  return client_->x();
+}
+int TopLevelWindow::ClientTop() const {
+  return client_->y();
+}
 
 void TopLevelWindow::SetTitle(const std::string& title) {
   title_ = title;

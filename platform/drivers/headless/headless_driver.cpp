@@ -22,9 +22,9 @@ void RecordChecks(const std::vector<MenuEntry>& entries, std::map<unsigned, bool
 }
 
 const char* StepName(int kind) {
-  static const char* const kNames[] = {"ChooseMenu",  "ClickControl",       "SelectListItem",
-                                       "DoubleClickListItem", "PressKey", "CloseActiveWindow",
-                                       "ResizeMainWindow", "DismissMessageBox"};
+  static const char* const kNames[] = {
+      "ChooseMenu", "ClickControl",      "SelectListItem",   "DoubleClickListItem",
+      "PressKey",   "CloseActiveWindow", "ResizeMainWindow", "DismissMessageBox"};
   return kNames[kind];
 }
 
@@ -33,7 +33,9 @@ const char* StepName(int kind) {
 HeadlessDriver::HeadlessDriver(TimePoint start)
     : now_(start), runLimit_(start + std::chrono::hours{1}), nextStepAt_(start) {}
 
-void HeadlessDriver::SetRunLimit(TimePoint end) { runLimit_ = end; }
+void HeadlessDriver::SetRunLimit(TimePoint end) {
+  runLimit_ = end;
+}
 
 // ---- The script ------------------------------------------------------------------------------
 
@@ -42,7 +44,9 @@ void HeadlessDriver::Append(Step step) {
   script_.push_back(step);
 }
 
-void HeadlessDriver::Pause(std::chrono::milliseconds duration) { nextStepAt_ += duration; }
+void HeadlessDriver::Pause(std::chrono::milliseconds duration) {
+  nextStepAt_ += duration;
+}
 
 void HeadlessDriver::ChooseMenu(unsigned commandId) {
   Append({.kind = Step::Kind::kMenu, .commandId = commandId});
@@ -64,15 +68,21 @@ void HeadlessDriver::PressKey(InputEvent::Key key) {
   Append({.kind = Step::Kind::kKey, .key = key});
 }
 
-void HeadlessDriver::CloseActiveWindow() { Append({.kind = Step::Kind::kClose}); }
+void HeadlessDriver::CloseActiveWindow() {
+  Append({.kind = Step::Kind::kClose});
+}
 
 void HeadlessDriver::ResizeMainWindow(int width, int height) {
   Append({.kind = Step::Kind::kResize, .width = width, .height = height});
 }
 
-void HeadlessDriver::DismissMessageBox() { Append({.kind = Step::Kind::kDismiss}); }
+void HeadlessDriver::DismissMessageBox() {
+  Append({.kind = Step::Kind::kDismiss});
+}
 
-void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) { autoDismiss_ = on; }
+void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) {
+  autoDismiss_ = on;
+}
 
 NativeId HeadlessDriver::Active() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
@@ -151,7 +161,9 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
 
 // ---- Time -------------------------------------------------------------------------------------
 
-TimePoint HeadlessDriver::Now() { return now_; }
+TimePoint HeadlessDriver::Now() {
+  return now_;
+}
 
 InputEvent HeadlessDriver::DismissNewestBox() {
   InputEvent e;
@@ -290,9 +302,13 @@ void HeadlessDriver::ShowMessageBox(const TopLevelSpec& desc, const std::string&
   boxesShown_.push_back(desc.id);
 }
 
-void HeadlessDriver::Beep() { beeps_.push_back(now_); }
+void HeadlessDriver::Beep() {
+  beeps_.push_back(now_);
+}
 
-void HeadlessDriver::ShowHelp(const HelpRequest& request) { helpShown_.push_back(request); }
+void HeadlessDriver::ShowHelp(const HelpRequest& request) {
+  helpShown_.push_back(request);
+}
 
 void HeadlessDriver::CloseHelp(const std::string& requested) {
   helpClosed_.push_back(requested);
@@ -300,7 +316,9 @@ void HeadlessDriver::CloseHelp(const std::string& requested) {
 
 // ---- Records ----------------------------------------------------------------------------------
 
-NativeId HeadlessDriver::MainWindow() const { return mainWindow_; }
+NativeId HeadlessDriver::MainWindow() const {
+  return mainWindow_;
+}
 
 const HeadlessDriver::WindowRecord* HeadlessDriver::Window(NativeId id) const {
   auto it = windows_.find(id);
@@ -318,8 +336,7 @@ int HeadlessDriver::ListSelection(NativeId control) const {
   return it == lists_.end() ? -1 : it->second.second;
 }
 
-std::vector<std::string> HeadlessDriver::ListItemsAtOpen(int dialogIndex,
-                                                         int dialogItemId) const {
+std::vector<std::string> HeadlessDriver::ListItemsAtOpen(int dialogIndex, int dialogItemId) const {
   if (dialogIndex < 0 || static_cast<size_t>(dialogIndex) >= listsAtOpen_.size()) return {};
   const auto& lists = listsAtOpen_[static_cast<size_t>(dialogIndex)];
   auto it = lists.find(dialogItemId);

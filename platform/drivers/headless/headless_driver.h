@@ -29,16 +29,16 @@ class HeadlessDriver : public Driver {
 
   // ---- The script. Each call appends one step; its time is the time of the step before
   // (the start for the first), plus whatever Pause() added since.
-  void Pause(std::chrono::milliseconds duration);  // later steps happen this much later
-  void ChooseMenu(unsigned commandId);             // a menu command of the main window
-  void ClickControl(int dialogItemId);             // in the active dialog
+  void Pause(std::chrono::milliseconds duration);         // later steps happen this much later
+  void ChooseMenu(unsigned commandId);                    // a menu command of the main window
+  void ClickControl(int dialogItemId);                    // in the active dialog
   void SelectListItem(int dialogItemId, int index);       // a single click on an item
   void DoubleClickListItem(int dialogItemId, int index);  // in the active dialog
-  void PressKey(InputEvent::Key key);              // in the active top-level window
-  void CloseActiveWindow();                        // its Close command
-  void ResizeMainWindow(int width, int height);    // a user resize of the outer frame
-  void DismissMessageBox();                        // the active message box's OK
-  void SetAutoDismissMessageBoxes(bool on);        // default on
+  void PressKey(InputEvent::Key key);                     // in the active top-level window
+  void CloseActiveWindow();                               // its Close command
+  void ResizeMainWindow(int width, int height);           // a user resize of the outer frame
+  void DismissMessageBox();                               // the active message box's OK
+  void SetAutoDismissMessageBoxes(bool on);               // default on
   // Steps that found nothing to act on when their time came (no dialog open, no control
   // with that id, no message box), one line each; a test can assert that this is empty.
   const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
@@ -97,12 +97,10 @@ class HeadlessDriver : public Driver {
   void SetEnabled(NativeId window, bool enabled) override;
   void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override;
   void CreateControl(NativeId window, const ControlSpec& desc) override;
-  void SetListItems(NativeId control, const std::vector<std::string>& items,
-                    int selected) override;
+  void SetListItems(NativeId control, const std::vector<std::string>& items, int selected) override;
   void SetFocus(NativeId window, NativeId control) override;
   void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
-                      unsigned type) override;
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) override;
   void Beep() override;
   void ShowHelp(const HelpRequest& request) override;
   void CloseHelp(const std::string& requested) override;
@@ -141,7 +139,7 @@ class HeadlessDriver : public Driver {
   bool autoDismiss_ = true;
   long wakeupsPastLimit_ = 0;
   NativeId mainWindow_ = 0;
-  std::vector<NativeId> openOrder_;  // dialogs and message boxes not yet destroyed
+  std::vector<NativeId> openOrder_;   // dialogs and message boxes not yet destroyed
   std::vector<NativeId> boxesShown_;  // message boxes not yet dismissed
   std::map<NativeId, std::pair<std::vector<std::string>, int>> lists_;
   std::map<NativeId, size_t> dialogsNotShown_;  // dialog -> index in dialogsOpened_
