@@ -8,16 +8,19 @@ JOBS         ?= $(shell nproc)
 ZL_WERROR    ?= OFF
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
+CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
-BUILD_PACKAGES := cmake make g++ libfltk1.3-dev libgtest-dev libbenchmark-dev
+# What the program needs to build; the tests and benchmarks need the test packages too.
+BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed.
-TEST_PACKAGES  := xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+TEST_PACKAGES  := libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick \
+                  fonts-dejavu-core
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time
 
-.PHONY: all deps test-deps build run test test-sanitize fuzz bench screenshots clean
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz bench screenshots clean
 
 all: build
 
@@ -27,14 +30,21 @@ deps:
 test-deps: deps
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# A first configure without the test packages builds the program alone; `make test` turns
+# the tests on, and later configures keep what the cache holds.
+configure: deps
+	$(CONFIGURE) $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	cd data && ../$(BUILD_DIR)/shell/zonalume $(ARGS)
 
-test: build test-deps
+test: test-deps
+	$(CONFIGURE) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	scripts/with-display.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitize: test-deps
@@ -51,11 +61,14 @@ fuzz: deps
 	$(FUZZ_DIR)/fuzz/fuzz_readers -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(FUZZ_DIR)/corpus fuzz/seeds
 
-bench: build
+bench: test-deps
 	@scripts/install-deps.sh $(BENCH_PACKAGES)
+	$(CONFIGURE) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	bench/run.sh $(BUILD_DIR)
 
-screenshots: build test-deps
+screenshots: configure test-deps
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	scripts/with-display.sh scripts/screenshots.sh $(BUILD_DIR)
 
 clean:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named on the command line that are not installed yet.
 # As root it calls apt-get directly, otherwise through sudo; when neither works it prints
-# the exact command to run and fails.
+# the exact command to run (through sudo when it is installed, else through su) and fails.
 set -eu
 missing=()
 for pkg in "$@"; do
@@ -18,6 +18,10 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   sudo sh -c "$cmd"
 else
   echo "Cannot install packages without root. Run this, then try again:" >&2
-  echo "  sudo sh -c '$cmd'" >&2
+  if command -v sudo >/dev/null 2>&1; then
+    echo "  sudo sh -c '$cmd'" >&2
+  else
+    echo "  su -c '$cmd'" >&2
+  fi
   exit 1
 fi

@@ -5,8 +5,9 @@
 
 #include "platform/model/model_state.h"
 
+// The installed data directory: relative to the program's directory, or absolute.
 #ifndef ZL_DATA_DIR
-#define ZL_DATA_DIR "/usr/local/share/zonalume"
+#define ZL_DATA_DIR "../share/zonalume"
 #endif
 
 namespace platform::model {
@@ -52,8 +53,14 @@ std::vector<std::string> HelpDirectories() {
   std::vector<std::string> dirs{"."};
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && exe.has_parent_path()) dirs.push_back(exe.parent_path().string());
-  dirs.push_back(ZL_DATA_DIR);
+  const bool haveProgramDir = !ec && exe.has_parent_path();
+  if (haveProgramDir) dirs.push_back(exe.parent_path().string());
+  const fs::path dataDir{ZL_DATA_DIR};
+  if (dataDir.is_absolute()) {
+    dirs.push_back(dataDir.string());
+  } else if (haveProgramDir) {
+    dirs.push_back((exe.parent_path() / dataDir).lexically_normal().string());
+  }
   return dirs;
 }
 

@@ -15,7 +15,8 @@ std::optional<std::string> FindHelpFile(const std::string& name,
                                         const std::vector<std::string>& directories);
 
 // Where a bare name is looked for: the current directory, the program's directory, then
-// the installed data directory.
+// the installed data directory (by default found relative to the program's directory, so
+// that a moved install still finds it).
 std::vector<std::string> HelpDirectories();
 
 }  // namespace platform::model

@@ -1,0 +1,25 @@
+# Where the installed program finds its data. By default the data directory is kept relative
+# to the program (bin/../share/zonalume), so `cmake --install --prefix`, DESTDIR and a moved
+# tree all work; ZL_DATA_DIR, when set to an absolute path at configure time, fixes it instead.
+include(GNUInstallDirs)
+
+set(ZL_DATA_DIR "" CACHE PATH
+    "Absolute data directory of the installed program (empty: relative to the program)")
+
+if(ZL_DATA_DIR)
+  if(NOT IS_ABSOLUTE "${ZL_DATA_DIR}")
+    message(FATAL_ERROR "ZL_DATA_DIR must be an absolute path (got \"${ZL_DATA_DIR}\")")
+  endif()
+  set(ZL_INSTALL_DATA_DIR "${ZL_DATA_DIR}")
+  # What the program is built with: an absolute directory.
+  set(ZL_RUNTIME_DATA_DIR "${ZL_DATA_DIR}")
+elseif(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
+  # An absolute bin or data directory cannot move with the prefix: use the full path.
+  set(ZL_INSTALL_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/zonalume")
+  set(ZL_RUNTIME_DATA_DIR "${ZL_INSTALL_DATA_DIR}")
+else()
+  set(ZL_INSTALL_DATA_DIR "${CMAKE_INSTALL_DATADIR}/zonalume")
+  # What the program is built with: the data directory relative to its own directory.
+  file(RELATIVE_PATH ZL_RUNTIME_DATA_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
+       "/prefix/${ZL_INSTALL_DATA_DIR}")
+endif()
