@@ -7,6 +7,7 @@
 
 #include "core/clock_state.h"
 #include "core/daylight.h"
+#include "core/system_zone.h"
 #include "core/tz_convention.h"
 #include "core/utc_clock.h"
 
@@ -42,12 +43,20 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
 }
 
 LocationTime ComputeLocationTime() {
-  // TZ is read afresh, so a changed environment takes effect at the next tick.
-  const char* tz = std::getenv("TZ");
-  const LocalZone zone =
-      ZoneFromTz(tz != nullptr ? std::optional<std::string_view>(tz) : std::nullopt);
+  // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
+  // system's database gives the C library's flag; a name it does not hold falls back to the
+  // default zone, as a malformed value does (such a name never follows the convention).
   const sys_seconds now = UtcNow();
-  return LocationTimeAt(now, g_clockState.currentOffset, DaylightInEffect(zone, now));
+  bool daylightFlag = false;
+  if (const std::optional<bool> systemFlag = SystemZoneDaylightAt(now)) {
+    daylightFlag = *systemFlag;
+  } else {
+    const char* tz = std::getenv("TZ");
+    const LocalZone zone =
+        ZoneFromTz(tz != nullptr ? std::optional<std::string_view>(tz) : std::nullopt);
+    daylightFlag = DaylightInEffect(zone, now);
+  }
+  return LocationTimeAt(now, g_clockState.currentOffset, daylightFlag);
 }
 
 bool IsChimeMoment(std::int16_t /*hour*/, std::int16_t minute, std::int16_t second) {

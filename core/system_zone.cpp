@@ -1,0 +1,62 @@
+#include "core/system_zone.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "core/ascii.h"
+
+namespace {
+
+// Where the C library looks for a zone's file: an absolute name as given, ":" alone the
+// system's own zone, any other name under TZDIR or the database's usual directory.
+std::string ZoneFilePath(std::string_view name) {
+  if (name.empty()) return "/etc/localtime";
+  if (name.front() == '/') return std::string(name);
+  const char* dir = std::getenv("TZDIR");
+  std::string path = (dir != nullptr && *dir != '\0') ? dir : "/usr/share/zoneinfo";
+  path += '/';
+  path += name;
+  return path;
+}
+
+// A zone file of the database starts with the magic "TZif".
+bool IsZoneFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char magic[4] = {};
+  const ssize_t n = ::read(fd, magic, sizeof magic);
+  ::close(fd);
+  return n == 4 && std::string_view(magic, 4) == "TZif";
+}
+
+}  // namespace
+
+bool NamesSystemZone(std::string_view value) {
+  if (!value.empty() && value.front() == ':') return true;
+  if (value.find('/') == std::string_view::npos) return false;
+  const bool conventionStart =
+      value.size() >= 4 && IsAsciiLetter(value[0]) && IsAsciiLetter(value[1]) &&
+      IsAsciiLetter(value[2]) &&
+      (IsAsciiDigit(value[3]) ||
+       ((value[3] == '+' || value[3] == '-') && value.size() >= 5 && IsAsciiDigit(value[4])));
+  return !conventionStart;
+}
+
+std::optional<bool> SystemZoneDaylightAt(std::chrono::sys_seconds utc) {
+  const char* tz = std::getenv("TZ");
+  if (tz == nullptr || !NamesSystemZone(tz)) return std::nullopt;
+  std::string_view name = tz;
+  if (name.front() == ':') name.remove_prefix(1);
+  if (!IsZoneFile(ZoneFilePath(name))) return std::nullopt;
+
+  // tzset() re-reads TZ when it changed; localtime_r alone need not.
+  ::tzset();
+  const std::time_t t = static_cast<std::time_t>(utc.time_since_epoch().count());
+  std::tm local{};
+  if (::localtime_r(&t, &local) == nullptr) return std::nullopt;
+  return local.tm_isdst > 0;
+}
