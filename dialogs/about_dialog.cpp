@@ -1,7 +1,7 @@
 // The About box: the program's name, version and credits between two globes; OK closes it.
 // Escape (the standard cancel id) is not handled, so it leaves the box open.
-#include "dialogs/dialog_ids.h"
 #include "dialogs/dialog_procs.h"
+#include "resources/resource_ids.h"
 
 BOOL ABOUTDLGPROC(HWND hdlg, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   switch (message) {

@@ -4,8 +4,8 @@
 
 #include "core/clock_state.h"
 #include "core/location_table.h"
-#include "dialogs/dialog_ids.h"
 #include "dialogs/dialog_procs.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

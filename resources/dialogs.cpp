@@ -1,7 +1,7 @@
 // The dialog templates "LOCATION" and "ABOUT", in dialog units, items in template order.
 #include <iterator>
 
-#include "dialogs/dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "resources/resource_parts.h"
 
 namespace {

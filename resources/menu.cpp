@@ -2,8 +2,8 @@
 // seconds shown, chime off.
 #include <iterator>
 
+#include "resources/resource_ids.h"
 #include "resources/resource_parts.h"
-#include "shell/menu_ids.h"
 
 namespace {
 

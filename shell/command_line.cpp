@@ -2,7 +2,7 @@
 // exactly like the menu items; every other character is ignored, upper case included.
 #include <cstring>
 
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/shell.h"
 
 void ApplyCommandLine(HWND hwnd, LPCSTR lpCmdLine) {

@@ -7,6 +7,9 @@
 // caption.
 inline constexpr char kAppName[] = "Zonalume";
 
+// The id of the main window's one-second timer.
+inline constexpr unsigned CLOCK_TIMER_ID = 1;
+
 // The module instance of the program, kept by WinMain for the help path.
 extern HINSTANCE g_hInstance;
 

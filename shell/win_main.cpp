@@ -7,7 +7,7 @@
 #include "core/local_zone.h"
 #include "core/location_table.h"
 #include "core/missing_file.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/shell.h"
 
 HINSTANCE g_hInstance = 0;

@@ -3,7 +3,7 @@
 // start-up did.
 #include "core/clock_state.h"
 #include "dialogs/dialog_procs.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/shell.h"
 
 namespace {

@@ -8,9 +8,8 @@
 
 #include "core/clock_state.h"
 #include "core/utc_clock.h"
-#include "dialogs/dialog_ids.h"
 #include "platform/api/win_api.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/dialog_ids.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {

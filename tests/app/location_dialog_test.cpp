@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "dialogs/dialog_ids.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {

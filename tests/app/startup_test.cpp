@@ -5,7 +5,7 @@
 #include "core/clock_state.h"
 #include "platform/api/win_api.h"
 #include "platform/model/test_hooks.h"
-#include "shell/menu_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {
