@@ -22,6 +22,7 @@ namespace {
 
 using platform::Driver;
 using platform::InputEvent;
+using platform::Metrics;
 using platform::TimePoint;
 
 // Forwards everything to the real driver and counts the returns from Wait: each is one
@@ -31,6 +32,7 @@ class CountingDriver final : public Driver {
   explicit CountingDriver(Driver& inner) : inner_(inner) {}
   long wakeUps = 0;
 
+  Metrics SystemMetrics() const override { return inner_.SystemMetrics(); }
   TimePoint Now() override { return inner_.Now(); }
   std::vector<InputEvent> Wait(TimePoint deadline) override {
     auto events = inner_.Wait(deadline);

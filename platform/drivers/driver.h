@@ -27,6 +27,28 @@ struct Rect {
   int height = 0;
 };
 
+// Window icons (TopLevelSpec::iconRgba, ControlSpec::iconRgba) are kIconSize x kIconSize pixels.
+inline constexpr int kIconSize = 32;
+
+// The system font and the non-client parts of a window as the display shows them, in whole
+// pixels. A window's rectangle is its client area plus a border on each side, the caption above
+// and the menu bar below the caption (window_metrics.h holds that arithmetic). The values here
+// are those of a 96-dpi display; ScaledMetrics gives them at another resolution.
+struct Metrics {
+  // The system font: every window and dialog uses it.
+  int fontAscent = 13;
+  int fontDescent = 4;
+  int fontHeight = 17;   // tmHeight: ascent + descent
+  int aveCharWidth = 8;  // tmAveCharWidth
+  int maxCharWidth = 14;
+  // Non-client parts.
+  int borderWidth = 1;          // SM_CXBORDER
+  int borderHeight = 1;         // SM_CYBORDER
+  int captionHeight = 19;       // SM_CYCAPTION
+  int captionButtonWidth = 34;  // SM_CXSIZE
+  int menuHeight = 25;          // SM_CYMENU
+};
+
 // A menu as the driver shows it. Check marks change through SetMenuCheck.
 struct MenuEntry {
   std::string text;  // with "&" before the mnemonic letter
@@ -114,6 +136,10 @@ struct HelpRequest {
 class Driver {
  public:
   virtual ~Driver() = default;
+
+  // The system font's and the window frame's sizes on this display; constant while the
+  // driver is open.
+  virtual Metrics SystemMetrics() const = 0;
 
   // The current wall-clock time (virtual in the headless driver).
   virtual TimePoint Now() = 0;

@@ -2,9 +2,9 @@
 // stops, the default button, Escape, and the notifications controls send to the procedure.
 #include <algorithm>
 
+#include "platform/drivers/window_metrics.h"
 #include "platform/model/icon_image.h"
 #include "platform/model/internal.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::model {
 namespace {
@@ -12,10 +12,10 @@ namespace {
 constexpr DWORD kControlStyleMask = 0x0F;
 
 int DluX(int x) {
-  return x * metrics::kDialogBaseX / 4;
+  return x * State().metrics.aveCharWidth / 4;
 }
 int DluY(int y) {
-  return y * metrics::kDialogBaseY / 8;
+  return y * State().metrics.fontHeight / 8;
 }
 
 const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
@@ -92,12 +92,9 @@ HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPRO
     originY = o->frame.y + o->client.y;
   }
   const bool caption = HasCaption(d);
-  const int clientW = DluX(t.cx), clientH = DluY(t.cy);
-  d.frame.x = originX + DluX(t.x);
-  d.frame.y = originY + DluY(t.y);
-  d.frame.width = clientW + 2 * metrics::kBorderWidth;
-  d.frame.height = clientH + 2 * metrics::kBorderHeight + (caption ? metrics::kCaptionHeight : 0);
-  d.client = ClientWithin(d.frame, caption, false);
+  const Rect frame = FrameAround(Rect{0, 0, DluX(t.cx), DluY(t.cy)}, m.metrics, caption, false);
+  d.frame = Rect{originX + DluX(t.x), originY + DluY(t.y), frame.width, frame.height};
+  d.client = ClientWithin(d.frame, m.metrics, caption, false);
   m.windows[hdlg] = std::move(owned);
   m.driver->CreateTopLevel(SpecOf(*FindWindow(hdlg), TopLevelKind::kDialog));
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "platform/api/win_api.h"
+#include "platform/drivers/driver.h"
 
 namespace platform::model {
-
-inline constexpr int kIconSize = 32;
 
 // The image shown is the one with the most colours (the 16-colour one when there is one);
 // the mask makes its pixels transparent. A malformed image (null arrays, a depth other than

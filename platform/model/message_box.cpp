@@ -2,8 +2,8 @@
 // program's other windows keep getting their messages while one is open.
 #include <algorithm>
 
+#include "platform/drivers/window_metrics.h"
 #include "platform/model/internal.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::model {
 namespace {
@@ -19,12 +19,12 @@ Rect BoxFrame(const std::string& text, const std::string& caption, HWND owner) {
       longest = std::max(longest, ++current);
     }
   }
-  const int captionWidth = static_cast<int>(caption.size()) * metrics::kFontAveCharWidth + 80;
-  const int textWidth = longest * metrics::kFontAveCharWidth + 32 + 48;
-  Rect r;
+  const Metrics& m = State().metrics;
+  const int captionWidth = static_cast<int>(caption.size()) * m.aveCharWidth + 80;
+  const int textWidth = longest * m.aveCharWidth + 32 + 48;
+  const int clientHeight = 24 + std::max(32, lines * m.fontHeight) + 44;
+  Rect r = FrameAround(Rect{0, 0, 0, clientHeight}, m, true, false);
   r.width = std::clamp(std::max(textWidth, captionWidth), 200, 800);
-  r.height = 2 * metrics::kBorderHeight + metrics::kCaptionHeight + 24 +
-             std::max(32, lines * metrics::kFontHeight) + 44;
   if (const Window* o = FindTopLevelOrDialog(owner)) {
     r.x = o->frame.x + (o->frame.width - r.width) / 2;
     r.y = o->frame.y + (o->frame.height - r.height) / 2;
@@ -66,7 +66,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   desc.owner = o != nullptr ? owner : 0;
   desc.frame = BoxFrame(body, desc.title, desc.owner);
   desc.placeByWindowManager = o == nullptr;
-  desc.client = ClientWithin(desc.frame, true, false);
+  desc.client = ClientWithin(desc.frame, m.metrics, true, false);
 
   const bool ownerDisabled = DisableOwner(owner);
   m.messageBoxes.push_back(&box);

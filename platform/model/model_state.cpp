@@ -1,9 +1,5 @@
 #include "platform/model/model_state.h"
 
-#include <algorithm>
-
-#include "platform/model/system_metrics.h"
-
 namespace platform::model {
 namespace {
 
@@ -62,16 +58,6 @@ std::string Lower(const std::string& s) {
 TimePoint Now() {
   Driver* d = State().driver;
   return d != nullptr ? d->Now() : TimePoint{};
-}
-
-Rect ClientWithin(const Rect& frame, bool caption, bool menuBar) {
-  Rect c;
-  c.x = metrics::kBorderWidth;
-  c.y = metrics::kBorderHeight + (caption ? metrics::kCaptionHeight : 0) +
-        (menuBar ? metrics::kMenuHeight : 0);
-  c.width = std::max(0, frame.width - 2 * metrics::kBorderWidth);
-  c.height = std::max(0, frame.height - c.y - metrics::kBorderHeight);
-  return c;
 }
 
 bool HasCaption(const Window& w) {

@@ -85,6 +85,7 @@ struct MessageBoxState {
 
 struct Model {
   Driver* driver = nullptr;
+  Metrics metrics;  // the driver's, taken when it is installed
 
   HANDLE nextHandle = 0;
   std::set<HANDLE> handlesInUse;
@@ -129,8 +130,7 @@ std::string Lower(const std::string& s);
 // The driver's idea of the current time; the epoch when there is no driver.
 TimePoint Now();
 
-// Geometry of top-levels: the non-client parts around the client area.
-Rect ClientWithin(const Rect& frame, bool caption, bool menuBar);
+// Whether the window's frame has a caption (window_metrics.h counts its height).
 bool HasCaption(const Window& w);
 
 }  // namespace platform::model

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/model/internal.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::model {
 namespace {
@@ -86,13 +85,14 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT*) {
 
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
   if (tm == nullptr || WindowOfDc(hdc) == nullptr) return FALSE;
-  tm->tmHeight = metrics::kFontHeight;
-  tm->tmAscent = metrics::kFontAscent;
-  tm->tmDescent = metrics::kFontDescent;
+  const Metrics& m = State().metrics;
+  tm->tmHeight = m.fontHeight;
+  tm->tmAscent = m.fontAscent;
+  tm->tmDescent = m.fontDescent;
   tm->tmInternalLeading = 0;
   tm->tmExternalLeading = 0;
-  tm->tmAveCharWidth = metrics::kFontAveCharWidth;
-  tm->tmMaxCharWidth = metrics::kFontMaxCharWidth;
+  tm->tmAveCharWidth = m.aveCharWidth;
+  tm->tmMaxCharWidth = m.maxCharWidth;
   return TRUE;
 }
 
@@ -126,5 +126,5 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
   op.text.assign(text, length);
   op.format = format;
   State().pendingOps[hdc].push_back(op);
-  return metrics::kFontHeight;
+  return State().metrics.fontHeight;
 }

@@ -11,6 +11,7 @@ void UseDriver(Driver* driver) {
   model::Model& m = model::State();
   m = model::Model{};
   m.driver = driver;
+  if (driver != nullptr) m.metrics = driver->SystemMetrics();
   m.timerLimit = kDefaultTimerLimit;
   m.whiteBrush = model::NewHandle();
   m.applicationIcon = model::NewHandle();

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/drivers/window_metrics.h"
 #include "platform/model/internal.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::model {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kDefaultHeight = 300;
 }  // namespace
 
 void ApplyClientLayout(Window& w) {
-  w.client = ClientWithin(w.frame, HasCaption(w), w.menu != 0);
+  w.client = ClientWithin(w.frame, State().metrics, HasCaption(w), w.menu != 0);
 }
 
 bool DisableOwner(HWND owner) {
@@ -269,17 +269,18 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 }
 
 int GetSystemMetrics(int index) {
+  const Metrics& m = State().metrics;
   switch (index) {
     case SM_CXBORDER:
-      return metrics::kBorderWidth;
+      return m.borderWidth;
     case SM_CYBORDER:
-      return metrics::kBorderHeight;
+      return m.borderHeight;
     case SM_CYCAPTION:
-      return metrics::kCaptionHeight;
+      return m.captionHeight;
     case SM_CXSIZE:
-      return metrics::kCaptionButtonWidth;
+      return m.captionButtonWidth;
     case SM_CYMENU:
-      return metrics::kMenuHeight;
+      return m.menuHeight;
     default:
       return 0;
   }

@@ -10,7 +10,6 @@
 #include "core/location_table.h"
 #include "core/missing_file.h"
 #include "core/utc_clock.h"
-#include "platform/model/system_metrics.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"
@@ -35,19 +34,6 @@ TimePoint JanuaryAt(int hour, int minute, int second, int millisecond) {
 TimePoint JulyAt(int hour, int minute, int second) {
   using namespace std::chrono;
   return At(2026y / July / 1, hour, minute, second, 0);
-}
-
-int FittedWidth(std::size_t titleLength) {
-  namespace m = platform::metrics;
-  return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
-         static_cast<int>(titleLength) * m::kFontAveCharWidth;
-}
-
-int FittedHeight() {
-  namespace m = platform::metrics;
-  return static_cast<int>(
-      static_cast<float>(2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight) +
-      1.5f * static_cast<float>(m::kFontHeight));
 }
 
 void AppTest::SetUp() {

@@ -26,10 +26,10 @@ TimePoint JanuaryAt(int hour, int minute, int second, int millisecond = 0);
 // 2026-07-01 at hh:mm:ss UTC.
 TimePoint JulyAt(int hour, int minute, int second);
 
-// The outer size the clock fits itself to for a title of `titleLength` characters, from the
-// platform's system metrics.
-int FittedWidth(std::size_t titleLength);
-int FittedHeight();
+// The fitted window at 96 dpi, as worked out by hand: width = characters x 8 + 2 borders of
+// 1 + 3 caption buttons of 34, height = 2 borders + caption 19 + menu 25 + 1.5 x 17, rounded
+// down (46 + 25.5 = 71).
+inline constexpr int kFittedHeight = 71;
 
 class AppTest : public ::testing::Test {
  protected:

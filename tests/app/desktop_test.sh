@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# The real program on the X display: starts it on a copy of the shipped data, checks its title
-# ("Zonalume - " and the data file's first location), the size of its window against the
-# fitting formula, that the time is drawn dark on white, and that closing it ends the program
+# The real program on the X display: starts it on a copy of the shipped data with a data file of
+# its own, checks its title ("Zonalume - " and the data file's first location), the size of its
+# window, that the time is drawn dark on white, and that closing it ends the program
 # with status 0.
 #
-# usage: desktop_test.sh PROGRAM DATA_DIR SYSTEM_METRICS_HEADER
+# usage: desktop_test.sh PROGRAM DATA_DIR
 set -u
 program=$1
 data=$2
-metrics_header=$3
 
 fail() {
   echo "desktop_test: $*" >&2
@@ -23,22 +22,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$data"/* "$work"/
 
-# The metrics the window is fitted with: platform/model/system_metrics.h.
-metric() {
-  sed -n "s/.*constexpr int $1 = \([0-9]*\);.*/\1/p" "$metrics_header"
-}
-border_w=$(metric kBorderWidth)
-border_h=$(metric kBorderHeight)
-caption=$(metric kCaptionHeight)
-button=$(metric kCaptionButtonWidth)
-menu=$(metric kMenuHeight)
-font_h=$(metric kFontHeight)
-ave=$(metric kFontAveCharWidth)
-[ -n "$border_w$border_h$caption$button$menu$font_h$ave" ] || fail "cannot read the metrics"
-
-# The first location: the data file's first non-empty line up to its first colon.
-first=$(grep -v '^$' "$work/zonalume.dat" | head -n 1 | cut -d: -f1 | tr -d '\r')
-title="Zonalume - $first"
+# Two places; the first one's name makes the title.
+printf 'Kathmandu:5.75\nAdelaide:9.5\n' >"$work/zonalume.dat"
+title="Zonalume - Kathmandu"
 
 (cd "$work" && exec "$program") &
 pid=$!
@@ -51,13 +37,12 @@ sleep 1
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "$title" ] || fail "title is \"$name\", expected \"$title\""
 
-# The model's frame is the formula's size; the toolkit window is that frame without the model's
-# borders and caption (the window manager draws its own), i.e. the menu bar and client area.
-title_len=${#title}
-frame_w=$((2 * border_w + 3 * button + title_len * ave))
-frame_h=$((2 * border_h + caption + menu + font_h * 3 / 2))
-want_w=$((frame_w - 2 * border_w))
-want_h=$((frame_h - 2 * border_h - caption))
+# The fitted frame at 96 dpi is 264 x 71 (20 characters x 8 + 2 + 3 x 34; 2 + 19 + 25 + 1.5 x 17);
+# the toolkit window is that frame without the border and caption the window manager draws:
+# 262 wide, and the menu bar (25) with the client area (25) below it.
+want_w=262
+want_h=50
+menu=25
 geometry=$(xwininfo -id "$wid" | sed -n 's/^ *\(Width\|Height\): *\([0-9]*\)/\2/p' | tr '\n' ' ')
 read -r got_w got_h <<<"$geometry"
 [ "$got_w" = "$want_w" ] && [ "$got_h" = "$want_h" ] ||

@@ -1,6 +1,5 @@
 // Fitting the window to its title: the first paint, a longer name, Show Seconds after a user
 // resize, and an empty table.
-#include <cstring>
 #include <string>
 
 #include "resources/resource_ids.h"
@@ -19,8 +18,8 @@ TEST_F(FittingTest, FirstPaintTitlesWithTheFirstLocationAndSizesByTheTitle) {
 
   const auto& w = MainWindow();
   EXPECT_EQ(w.desc.title, "Zonalume - Kathmandu");
-  EXPECT_EQ(w.desc.frame.width, FittedWidth(std::strlen("Zonalume - Kathmandu")));
-  EXPECT_EQ(w.desc.frame.height, FittedHeight());
+  EXPECT_EQ(w.desc.frame.width, 264);  // 20 characters x 8 + 2 + 3 x 34
+  EXPECT_EQ(w.desc.frame.height, kFittedHeight);
   EXPECT_GE(w.raiseCount, 1) << "the fit raises and activates the window";
 }
 
@@ -31,7 +30,7 @@ TEST_F(FittingTest, EmptyTableGivesTheEmptyNameTitleAndElevenCharacterWidth) {
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - ");
-  EXPECT_EQ(MainWindow().desc.frame.width, FittedWidth(11));
+  EXPECT_EQ(MainWindow().desc.frame.width, 192);  // 11 characters x 8 + 2 + 3 x 34
   ASSERT_FALSE(MainTexts().empty());
   EXPECT_EQ(MainTexts().front(), " 12:00:00 ") << "an empty table shows UTC";
 }
@@ -50,9 +49,9 @@ TEST_F(FittingTest, LongerNameWidensTheWindowAndKeepsItsLeftAndTop) {
 
   const platform::Rect before = SampleAt(start + 1s).mainFrame;
   const platform::Rect after = SampleAt(start + 3s).mainFrame;
-  EXPECT_EQ(before.width, FittedWidth(std::strlen("Zonalume - Aden")));
-  EXPECT_EQ(after.width, FittedWidth(std::strlen("Zonalume - Marquesas Islands")));
-  EXPECT_EQ(after.height, FittedHeight());
+  EXPECT_EQ(before.width, 224);  // 15 characters x 8 + 2 + 3 x 34
+  EXPECT_EQ(after.width, 328);   // 28 characters x 8 + 2 + 3 x 34
+  EXPECT_EQ(after.height, kFittedHeight);
   EXPECT_EQ(after.x, before.x);
   EXPECT_EQ(after.y, before.y);
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - Marquesas Islands");
@@ -75,10 +74,10 @@ TEST_F(FittingTest, UncheckingSecondsRestoresTheFittedSizeAndCheckingDoesNot) {
 
   EXPECT_EQ(Run(), 0);
 
-  const int fitted = FittedWidth(std::strlen("Zonalume - London"));
+  const int fitted = 240;  // "Zonalume - London": 17 characters x 8 + 2 + 3 x 34
   EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 500);
   EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, fitted);
-  EXPECT_EQ(SampleAt(start + 3s).mainFrame.height, FittedHeight());
+  EXPECT_EQ(SampleAt(start + 3s).mainFrame.height, kFittedHeight);
   EXPECT_EQ(MainWindow().desc.frame.width, 400);
   EXPECT_EQ(MainWindow().desc.frame.height, 140);
   EXPECT_EQ(MainTexts().back(), " 12:00:05 ");

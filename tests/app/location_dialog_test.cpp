@@ -1,6 +1,5 @@
 // The Location dialog through scripted input: the sorted list, the "A" preselection, the ways
 // to choose and to leave, duplicates, and the re-fit after a choice.
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -143,7 +142,7 @@ TEST_F(LocationDialogTest, OkWithNothingSelectedRepeatsTheEarlierChoiceAndRefits
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(SampleAt(start + 2s).mainFrame.width, 600);
-  EXPECT_EQ(SampleAt(start + 4s).mainFrame.width, FittedWidth(std::strlen("Zonalume - Berlin")));
+  EXPECT_EQ(SampleAt(start + 4s).mainFrame.width, 240 /* 17 characters x 8 + 2 + 3 x 34 */);
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
   EXPECT_EQ(g_clockState.currentIndex, 1);
 }
@@ -162,7 +161,7 @@ TEST_F(LocationDialogTest, ChoosingTheShownLocationStillRefits) {
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(SampleAt(start + 1s).mainFrame.width, 600);
-  EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, FittedWidth(std::strlen("Zonalume - Aden")));
+  EXPECT_EQ(SampleAt(start + 3s).mainFrame.width, 224 /* 15 characters x 8 + 2 + 3 x 34 */);
 }
 
 TEST_F(LocationDialogTest, EscapeLeavesTheDialogOpen) {

@@ -5,14 +5,11 @@
 #include <FL/Fl_Menu_Item.H>
 
 #include "platform/api/win_api.h"
-#include "platform/model/system_metrics.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 
 namespace platform::fltk::testing {
 namespace {
-
-namespace m = platform::metrics;
 
 constexpr UINT kTimerId = 1;
 constexpr UINT kChime = 2002;
@@ -45,13 +42,10 @@ class ApiTest : public DisplayTest {
   }
 };
 
-int FrameWidth() {
-  return 2 * m::kBorderWidth + 3 * m::kCaptionButtonWidth +
-         static_cast<int>(sizeof kTitle - 1) * m::kFontAveCharWidth;
-}
-int FrameHeight() {
-  return 2 * m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight + 25;
-}
+// The outer size the test gives the window; the toolkit window is that less the border and
+// caption the window manager draws.
+constexpr int kFrameWidth = 350;
+constexpr int kFrameHeight = 90;
 
 NativeId gWindow = 0;
 
@@ -59,8 +53,10 @@ bool Shown() {
   Fl_Window* window = DisplayTest::WindowFor(gWindow);
   if (window == nullptr) return false;
   const Rect r = RootGeometry(window);
-  return WindowName(window) == kTitle && r.width == FrameWidth() - 2 * m::kBorderWidth &&
-         r.height == FrameHeight() - 2 * m::kBorderHeight - m::kCaptionHeight;
+  return WindowName(window) == kTitle &&
+         r.width == kFrameWidth - 2 * DisplayMetrics().borderWidth &&
+         r.height ==
+             kFrameHeight - 2 * DisplayMetrics().borderHeight - DisplayMetrics().captionHeight;
 }
 
 TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
@@ -83,7 +79,7 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
   SetWindowText(hwnd, kTitle);
-  SetWindowPos(hwnd, 0, 0, 0, FrameWidth(), FrameHeight(), SWP_NOMOVE);
+  SetWindowPos(hwnd, 0, 0, 0, kFrameWidth, kFrameHeight, SWP_NOMOVE);
   CheckMenuItem(GetMenu(hwnd), kChime, MF_CHECKED);
 
   gTicks = 0;
@@ -99,8 +95,9 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(WindowName(window), kTitle);
   const Rect r = RootGeometry(window);
-  EXPECT_EQ(r.width, FrameWidth() - 2 * m::kBorderWidth);
-  EXPECT_EQ(r.height, FrameHeight() - 2 * m::kBorderHeight - m::kCaptionHeight);
+  EXPECT_EQ(r.width, kFrameWidth - 2 * DisplayMetrics().borderWidth);
+  EXPECT_EQ(r.height,
+            kFrameHeight - 2 * DisplayMetrics().borderHeight - DisplayMetrics().captionHeight);
   EXPECT_TRUE(HasIconProperty(window)) << "the class icon is the window icon";
 
   Fl_Menu_Bar* bar = MenuBarOf(window);

@@ -7,12 +7,9 @@
 #include <FL/Fl_Button.H>
 #include <X11/keysym.h>
 
-#include "platform/model/system_metrics.h"
-
 namespace platform::fltk::testing {
 namespace {
 
-namespace m = platform::metrics;
 constexpr NativeId kDialog = 7;
 constexpr NativeId kOk = 20;
 constexpr NativeId kCancel = 21;
@@ -27,8 +24,8 @@ class DialogTest : public DisplayTest {
     desc.id = kDialog;
     desc.kind = TopLevelKind::kDialog;
     desc.title = "Select a Location";
-    desc.frame =
-        Rect{150, 120, 316 + 2 * m::kBorderWidth, 204 + 2 * m::kBorderHeight + m::kCaptionHeight};
+    desc.frame = Rect{150, 120, 316 + 2 * DisplayMetrics().borderWidth,
+                      204 + 2 * DisplayMetrics().borderHeight + DisplayMetrics().captionHeight};
     driver_->CreateTopLevel(desc);
     driver_->CreateControl(
         kDialog, Control(kOk, 201, ControlKind::kDefaultPushButton, "OK", Rect{30, 164, 64, 24}));

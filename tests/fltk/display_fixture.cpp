@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/top_level_window.h"
@@ -102,6 +103,10 @@ Fl_Window* DisplayTest::ShowAndMap(NativeId id) {
   if (!PumpUntil(viewable)) return nullptr;
   Pump(milliseconds(150));  // let the window manager finish placing and decorating it
   return WindowFor(id);
+}
+
+const Metrics& DisplayMetrics() {
+  return TheDisplayMetrics();
 }
 
 TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame) {

@@ -42,6 +42,9 @@ class DisplayTest : public ::testing::Test {
   std::vector<InputEvent> events_;
 };
 
+// The metrics the driver reports: where its windows sit inside the model's frames.
+const Metrics& DisplayMetrics();
+
 // A main window description with the given title and frame.
 TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
 

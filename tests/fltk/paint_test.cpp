@@ -8,12 +8,9 @@
 
 #include "platform/api/win_api.h"
 #include "platform/drivers/fltk/system_font.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::fltk::testing {
 namespace {
-
-namespace m = platform::metrics;
 
 bool IsDark(std::uint32_t rgb) {
   return ((rgb >> 16) & 0xFF) < 100 && ((rgb >> 8) & 0xFF) < 100 && (rgb & 0xFF) < 100;
@@ -27,9 +24,10 @@ class PaintTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    driver_->CreateTopLevel(MainSpec(1, "Paint",
-                                     Rect{80, 80, kWidth + 2 * m::kBorderWidth,
-                                          kHeight + 2 * m::kBorderHeight + m::kCaptionHeight}));
+    driver_->CreateTopLevel(MainSpec(
+        1, "Paint",
+        Rect{80, 80, kWidth + 2 * DisplayMetrics().borderWidth,
+             kHeight + 2 * DisplayMetrics().borderHeight + DisplayMetrics().captionHeight}));
     window_ = ShowAndMap(1);
     ASSERT_NE(window_, nullptr);
     driver_->RaiseAndActivate(1);
@@ -78,7 +76,7 @@ TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
   const int textWidth = static_cast<int>(fl_width(text.c_str()));
   const int left = (kWidth - textWidth) / 2;
   const int lineHeight = fl_height();
-  ASSERT_EQ(lineHeight, m::kFontHeight);
+  ASSERT_EQ(lineHeight, DisplayMetrics().fontHeight);
   EXPECT_GT(CountDark(pixels, left, 0, left + textWidth + 1, lineHeight), 40)
       << "the text is drawn where it is centred";
   EXPECT_EQ(CountDark(pixels, 0, 0, left - 2, kHeight), 0) << "white left of the text";
@@ -112,7 +110,8 @@ TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
   const int textWidth = static_cast<int>(fl_width("Zonalume") + 0.5);
   const int left = (kWidth - textWidth) / 2;
   EXPECT_EQ(pixels[2 * kWidth + left + 1], 0xFFFFFFu) << "white cell behind the text";
-  EXPECT_EQ(pixels[(m::kFontHeight + 2) * kWidth + kWidth / 2], 0u) << "black below the cell";
+  EXPECT_EQ(pixels[(DisplayMetrics().fontHeight + 2) * kWidth + kWidth / 2], 0u)
+      << "black below the cell";
   EXPECT_EQ(pixels[2 * kWidth + left - 3], 0u) << "black beside the cell";
 }
 

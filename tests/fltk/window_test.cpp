@@ -5,12 +5,9 @@
 #include <FL/Fl.H>
 #include <X11/keysym.h>
 
-#include "platform/model/system_metrics.h"
-
 namespace platform::fltk::testing {
 namespace {
 
-namespace m = platform::metrics;
 using std::chrono::milliseconds;
 
 std::vector<std::uint32_t> BlueIcon() {
@@ -29,11 +26,11 @@ TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
 
   driver_->SetTitle(1, "Zonalume - Marquesas Islands");
   const Rect frame{40, 60, 304, 96};
-  driver_->SetGeometry(1, frame, Rect{m::kBorderWidth, 0, 302, 50});
+  driver_->SetGeometry(1, frame, Rect{DisplayMetrics().borderWidth, 0, 302, 50});
   ASSERT_TRUE(PumpUntil([&] {
     const Rect r = RootGeometry(window);
-    return r.width == 304 - 2 * m::kBorderWidth &&
-           r.height == 96 - 2 * m::kBorderHeight - m::kCaptionHeight;
+    return r.width == 304 - 2 * DisplayMetrics().borderWidth &&
+           r.height == 96 - 2 * DisplayMetrics().borderHeight - DisplayMetrics().captionHeight;
   })) << "size "
       << RootGeometry(window).width << "x" << RootGeometry(window).height;
   EXPECT_EQ(WindowName(window), "Zonalume - Marquesas Islands");
@@ -46,8 +43,8 @@ TEST_F(WindowTest, PlacedWindowSitsInsideTheModelFrame) {
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   const Rect r = RootGeometry(window);
-  EXPECT_EQ(r.x, 200 + m::kBorderWidth);
-  EXPECT_EQ(r.y, 150 + m::kBorderHeight + m::kCaptionHeight);
+  EXPECT_EQ(r.x, 200 + DisplayMetrics().borderWidth);
+  EXPECT_EQ(r.y, 150 + DisplayMetrics().borderHeight + DisplayMetrics().captionHeight);
 }
 
 TEST_F(WindowTest, TitleBytesThatAreNotUtf8PassThrough) {
@@ -67,11 +64,12 @@ TEST_F(WindowTest, UserResizeIsReportedAsTheOuterFrame) {
   InputEvent event;
   ASSERT_TRUE(TakeEvent(InputEvent::Kind::kResized, &event));
   EXPECT_EQ(event.window, 1);
-  EXPECT_EQ(event.frame.width, 400 + 2 * m::kBorderWidth);
-  EXPECT_EQ(event.frame.height, 150 + 2 * m::kBorderHeight + m::kCaptionHeight);
+  EXPECT_EQ(event.frame.width, 400 + 2 * DisplayMetrics().borderWidth);
+  EXPECT_EQ(event.frame.height,
+            150 + 2 * DisplayMetrics().borderHeight + DisplayMetrics().captionHeight);
   const Rect r = RootGeometry(window);
-  EXPECT_EQ(event.frame.x, r.x - m::kBorderWidth);
-  EXPECT_EQ(event.frame.y, r.y - m::kBorderHeight - m::kCaptionHeight);
+  EXPECT_EQ(event.frame.x, r.x - DisplayMetrics().borderWidth);
+  EXPECT_EQ(event.frame.y, r.y - DisplayMetrics().borderHeight - DisplayMetrics().captionHeight);
 }
 
 TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {

@@ -3,13 +3,11 @@
 // other windows running on behind the dialog.
 #include <functional>
 
-#include "platform/model/system_metrics.h"
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
 namespace {
 
-namespace m = platform::metrics;
 using Key = platform::InputEvent::Key;
 
 struct DlgCall {
@@ -81,12 +79,12 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
   EXPECT_EQ(d.desc.kind, platform::TopLevelKind::kDialog);
   EXPECT_EQ(d.desc.owner, owner);
   EXPECT_EQ(d.desc.title, "Test Dialog");
-  const int clientX = ownerFrame.left + m::kBorderWidth;
-  const int clientY = ownerFrame.top + m::kBorderHeight + m::kCaptionHeight + m::kMenuHeight;
-  EXPECT_EQ(d.desc.frame.x, clientX + 9 * m::kDialogBaseX / 4);
-  EXPECT_EQ(d.desc.frame.y, clientY + 36 * m::kDialogBaseY / 8);
-  EXPECT_EQ(d.desc.client.width, 158 * m::kDialogBaseX / 4);
-  EXPECT_EQ(d.desc.client.height, 102 * m::kDialogBaseY / 8);
+  // Dialog units at 96 dpi: x * 8 / 4 and y * 17 / 8 pixels, from the owner's client area
+  // (1 pixel of border in from its left, 1 + 19 + 25 = 45 down from its top).
+  EXPECT_EQ(d.desc.frame.x, ownerFrame.left + 19);  // 1 + 9 * 8 / 4
+  EXPECT_EQ(d.desc.frame.y, ownerFrame.top + 121);  // 45 + 36 * 17 / 8 = 45 + 76
+  EXPECT_EQ(d.desc.client.width, 316);              // 158 * 8 / 4
+  EXPECT_EQ(d.desc.client.height, 216);             // 102 * 17 / 8, rounded down
   EXPECT_TRUE(d.desc.menuBar.empty());
 
   ASSERT_EQ(d.controls.size(), 5u);
@@ -95,8 +93,8 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
                      K::kIcon};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(d.controls[i].kind, kinds[i]) << i;
   EXPECT_EQ(d.controls[0].text, "OK");
-  EXPECT_EQ(d.controls[0].rect.x, 15 * m::kDialogBaseX / 4);
-  EXPECT_EQ(d.controls[0].rect.height, 12 * m::kDialogBaseY / 8);
+  EXPECT_EQ(d.controls[0].rect.x, 30);       // 15 * 8 / 4
+  EXPECT_EQ(d.controls[0].rect.height, 25);  // 12 * 17 / 8, rounded down
   EXPECT_TRUE(d.controls[2].border);
   EXPECT_TRUE(d.controls[2].verticalScroll);
   EXPECT_EQ(d.controls[4].iconRgba.size(), 32u * 32u);

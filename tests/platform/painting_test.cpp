@@ -1,12 +1,11 @@
 // Painting: what a paint records (white fill, centred text, black on opaque white), the
 // system font's metrics and the system metrics, and drawing outside a paint.
-#include "platform/model/system_metrics.h"
+#include "platform/drivers/window_metrics.h"
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
 namespace {
 
-namespace m = platform::metrics;
 using Op = platform::DrawOp;
 
 class PaintingTest : public PlatformTest {};
@@ -49,7 +48,7 @@ TEST_P(DrawTextTest, LengthMinusOneIsUpToTheNulBytesAreKept) {
   ASSERT_NE(hdc, 0);
   RECT r{0, 0, 100, 20};
   EXPECT_EQ(DrawText(hdc, GetParam().text, GetParam().count, &r, DT_CENTER | DT_NOCLIP),
-            m::kFontHeight);
+            17);  // the 96-dpi system font's height
   EndPaint(hwnd, &ps);
   ASSERT_EQ(driver.Paints().size(), 1u);
   EXPECT_EQ(driver.Paints()[0].ops.at(0).text, GetParam().recorded);
@@ -63,22 +62,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawTextTest,
                                            TextCase{"Z\xfcrich", -1, "Z\xfcrich"},
                                            TextCase{"", -1, ""}));
 
-TEST_F(PaintingTest, MetricsAreTheSystemFontAndFrameSizes) {
+// The system font's and the frame's sizes at a display resolution, as a person works them out
+// from the 96-dpi values (height 17 = ascent 13 + descent 4, average width 8, border 1,
+// caption button 34, caption 19, menu 25), each scaled by dpi / 96 and rounded to a pixel.
+struct MetricsCase {
+  int dpi;
+  int fontHeight, aveCharWidth, border, captionButton, caption, menu;
+};
+
+class MetricsTest : public PlatformTest, public ::testing::WithParamInterface<MetricsCase> {};
+
+TEST_P(MetricsTest, SystemFontAndFrameSizesFollowTheDisplay) {
+  const MetricsCase& c = GetParam();
+  UseMetrics(platform::ScaledMetrics(c.dpi));
   HWND hwnd = MakeWindow();
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   TEXTMETRIC tm{};
   ASSERT_TRUE(GetTextMetrics(hdc, &tm));
-  EXPECT_EQ(tm.tmHeight, m::kFontHeight);
-  EXPECT_EQ(tm.tmAveCharWidth, m::kFontAveCharWidth);
+  EXPECT_EQ(tm.tmHeight, c.fontHeight);
+  EXPECT_EQ(tm.tmAscent + tm.tmDescent, c.fontHeight);
+  EXPECT_EQ(tm.tmAveCharWidth, c.aveCharWidth);
   EndPaint(hwnd, &ps);
-  const std::pair<int, int> table[] = {{SM_CXBORDER, m::kBorderWidth},
-                                       {SM_CYBORDER, m::kBorderHeight},
-                                       {SM_CXSIZE, m::kCaptionButtonWidth},
-                                       {SM_CYCAPTION, m::kCaptionHeight},
-                                       {SM_CYMENU, m::kMenuHeight}};
+  const std::pair<int, int> table[] = {{SM_CXBORDER, c.border},
+                                       {SM_CYBORDER, c.border},
+                                       {SM_CXSIZE, c.captionButton},
+                                       {SM_CYCAPTION, c.caption},
+                                       {SM_CYMENU, c.menu}};
   for (auto [index, value] : table) EXPECT_EQ(GetSystemMetrics(index), value) << index;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, MetricsTest,
+    ::testing::Values(MetricsCase{96, 17, 8, 1, 34, 19, 25},
+                      // 13 * 1.5 = 19.5 -> 20, 4 * 1.5 = 6; 1.5 -> 2; 28.5 -> 29; 37.5 -> 38
+                      MetricsCase{144, 26, 12, 2, 51, 29, 38},
+                      MetricsCase{192, 34, 16, 2, 68, 38, 50}));
 
 TEST_F(PaintingTest, DrawingOutsideAPaintDoesNothing) {
   HWND hwnd = MakeWindow();

@@ -121,6 +121,12 @@ PlatformTest::~PlatformTest() {
   g_driver = nullptr;
 }
 
+void PlatformTest::UseMetrics(const platform::Metrics& metrics) {
+  driver.SetMetrics(metrics);
+  platform::UseDriver(&driver);
+  instance = RegisterModule(&kResources);
+}
+
 HWND PlatformTest::MakeWindow(UINT classStyle, int width, int height) {
   WNDCLASS wc{};
   wc.style = classStyle;

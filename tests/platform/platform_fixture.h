@@ -50,6 +50,8 @@ class PlatformTest : public ::testing::Test {
   PlatformTest();
   ~PlatformTest() override;
 
+  // Starts the model afresh on a display with these metrics (the fixture's is 96 dpi).
+  void UseMetrics(const platform::Metrics& metrics);
   // Registers the logging class (once per test) and creates a main window with the class
   // menu, 340 x 65, placed by the window manager.
   HWND MakeWindow(UINT classStyle = CS_HREDRAW | CS_VREDRAW, int width = 340, int height = 65);

@@ -2,13 +2,10 @@
 // resizing and the repaint it brings.
 #include <cstring>
 
-#include "platform/model/system_metrics.h"
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
 namespace {
-
-namespace m = platform::metrics;
 
 class WindowTest : public PlatformTest {};
 
@@ -43,8 +40,8 @@ TEST_F(WindowTest, CreateGivesFrameClientMenuAndIcon) {
   EXPECT_EQ(frame.bottom - frame.top, 65);
   EXPECT_EQ(client.left, 0);
   EXPECT_EQ(client.top, 0);
-  EXPECT_EQ(client.right, 340 - 2 * m::kBorderWidth);
-  EXPECT_EQ(client.bottom, 65 - 2 * m::kBorderHeight - m::kCaptionHeight - m::kMenuHeight);
+  EXPECT_EQ(client.right, 338);  // 340 less a 1-pixel border on each side
+  EXPECT_EQ(client.bottom, 19);  // 65 less borders 2, caption 19 and menu bar 25
 
   const auto* rec = driver.Window(hwnd);
   ASSERT_NE(rec, nullptr);
@@ -88,7 +85,7 @@ TEST_F(WindowTest, CreateStructCarriesInstanceAndParam) {
   // No class menu: the client area reaches up to the caption.
   RECT c{};
   GetClientRect(hwnd, &c);
-  EXPECT_EQ(c.bottom, 100 - 2 * m::kBorderHeight - m::kCaptionHeight);
+  EXPECT_EQ(c.bottom, 79);  // 100 less borders 2 and caption 19
 }
 
 TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnlyWhenShownAndInvalid) {
@@ -139,7 +136,7 @@ TEST_F(WindowTest, SetWindowPosNoMoveResizesKeepsPositionAndRaises) {
   GetClientRect(hwnd, &client);
   EXPECT_EQ(rec->desc.client.width, client.right);
   EXPECT_EQ(rec->desc.client.height, client.bottom);
-  EXPECT_EQ(client.bottom, 73 - 2 * m::kBorderHeight - m::kCaptionHeight - m::kMenuHeight);
+  EXPECT_EQ(client.bottom, 27);  // 73 less borders 2, caption 19 and menu bar 25
 }
 
 struct RedrawCase {
@@ -159,7 +156,7 @@ TEST_P(ResizeRepaintTest, SizeChangeRepaintsWholeClientForRedrawClasses) {
   if (GetParam().repaints) {
     const auto& ops = driver.Paints().back().ops;
     ASSERT_FALSE(ops.empty());
-    EXPECT_EQ(ops[0].rect.width, 300 - 2 * m::kBorderWidth);
+    EXPECT_EQ(ops[0].rect.width, 298);  // 300 less the two borders
   }
   // The same size again is no change, so no repaint.
   SetWindowPos(hwnd, 0, 0, 0, 300, 80, SWP_NOMOVE);
@@ -192,9 +189,10 @@ TEST_F(WindowTest, ResizeDuringAPaintBringsAnotherPaintInTheNewSize) {
   driver.SetRunLimit(kStart + 1s);
   RunLoop();
   ASSERT_EQ(driver.Paints().size(), 2u);
-  EXPECT_EQ(driver.Paints()[0].ops[0].rect.width, 200 - 2 * m::kBorderWidth)
+  // 200 less the two 1-pixel borders.
+  EXPECT_EQ(driver.Paints()[0].ops[0].rect.width, 198)
       << "the fill takes the client rectangle afresh";
-  EXPECT_EQ(driver.Paints()[1].ops[1].rect.width, 200 - 2 * m::kBorderWidth);
+  EXPECT_EQ(driver.Paints()[1].ops[1].rect.width, 198);
 }
 
 TEST_F(WindowTest, UserResizeUpdatesRectanglesAndRepaints) {
@@ -207,11 +205,11 @@ TEST_F(WindowTest, UserResizeUpdatesRectanglesAndRepaints) {
   RunLoop();
   ASSERT_EQ(driver.Paints().size(), 2u);
   const auto& text = driver.Paints()[1].ops[1];
-  EXPECT_EQ(text.rect.width, 500 - 2 * m::kBorderWidth);
-  EXPECT_EQ(text.rect.height, 120 - 2 * m::kBorderHeight - m::kCaptionHeight - m::kMenuHeight);
+  EXPECT_EQ(text.rect.width, 498);  // 500 less the two borders
+  EXPECT_EQ(text.rect.height, 74);  // 120 less borders 2, caption 19 and menu bar 25
   EXPECT_EQ(driver.Paints()[1].at, kStart + 1s);
   ASSERT_EQ(LogOf(WM_SIZE).size(), 1u);
-  EXPECT_EQ(LOWORD(LogOf(WM_SIZE)[0].lParam), 500 - 2 * m::kBorderWidth);
+  EXPECT_EQ(LOWORD(LogOf(WM_SIZE)[0].lParam), 498);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/drivers/fltk/controls.h"
+#include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
 #include "platform/drivers/fltk/help_viewer.h"
 #include "platform/drivers/fltk/message_box.h"
@@ -59,6 +60,8 @@ class FltkDriver final : public Driver {
   }
 
   static bool open_;
+
+  Metrics SystemMetrics() const override { return fltk::TheDisplayMetrics(); }
 
   TimePoint Now() override {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(Clock::now());

@@ -2,28 +2,23 @@
 
 #include <algorithm>
 
-#include "platform/model/system_metrics.h"
+#include "platform/drivers/fltk/display_metrics.h"
+#include "platform/drivers/window_metrics.h"
 
 namespace platform::fltk {
 
-namespace m = platform::metrics;
-
+// The FLTK window holds the menu bar: only the border and the caption are the window manager's.
 Rect InnerFromFrame(const Rect& frame) {
-  Rect inner;
-  inner.x = frame.x + m::kBorderWidth;
-  inner.y = frame.y + m::kBorderHeight + m::kCaptionHeight;
-  inner.width = std::max(1, frame.width - 2 * m::kBorderWidth);
-  inner.height = std::max(1, frame.height - 2 * m::kBorderHeight - m::kCaptionHeight);
+  Rect inner = ClientWithin(frame, TheDisplayMetrics(), true, false);
+  inner.x += frame.x;
+  inner.y += frame.y;
+  inner.width = std::max(1, inner.width);
+  inner.height = std::max(1, inner.height);
   return inner;
 }
 
 Rect FrameFromInner(const Rect& inner) {
-  Rect frame;
-  frame.x = inner.x - m::kBorderWidth;
-  frame.y = inner.y - m::kBorderHeight - m::kCaptionHeight;
-  frame.width = inner.width + 2 * m::kBorderWidth;
-  frame.height = inner.height + 2 * m::kBorderHeight + m::kCaptionHeight;
-  return frame;
+  return FrameAround(inner, TheDisplayMetrics(), true, false);
 }
 
 }  // namespace platform::fltk

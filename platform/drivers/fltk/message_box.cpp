@@ -15,7 +15,6 @@ namespace platform::fltk {
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kIconSide = 32;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kMaxTextWidth = 420;
@@ -24,7 +23,7 @@ constexpr unsigned kIconField = 0x00F0;  // the bits of a message box type that 
 // The exclamation icon: a yellow warning triangle with a black "!".
 class ExclamationIcon : public Fl_Widget {
  public:
-  ExclamationIcon(int x, int y) : Fl_Widget(x, y, kIconSide, kIconSide) {}
+  ExclamationIcon(int x, int y) : Fl_Widget(x, y, kIconSize, kIconSize) {}
 
  protected:
   void draw() override {
@@ -71,8 +70,8 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
   int textHeight = 0;
   fl_measure(text_.c_str(), textWidth, textHeight, 1);
   if (text_.empty()) textHeight = fl_height();
-  const int textLeft = kMargin + (withIcon ? kIconSide + kMargin : 0);
-  const int bodyHeight = std::max(withIcon ? kIconSide : 0, textHeight);
+  const int textLeft = kMargin + (withIcon ? kIconSize + kMargin : 0);
+  const int bodyHeight = std::max(withIcon ? kIconSize : 0, textHeight);
   const int width = std::max(textLeft + textWidth + kMargin, kButtonWidth + 2 * kMargin);
   const int height = kMargin + bodyHeight + kMargin + kButtonHeight + kMargin;
   size(width, height);

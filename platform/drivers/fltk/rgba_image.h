@@ -7,11 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/drivers/driver.h"
+
 namespace platform::fltk {
 
-inline constexpr int kIconSize = 32;
-
-// An image that owns its pixel buffer; null unless `rgba` holds exactly 32 x 32 pixels.
+// An image that owns its pixel buffer; null unless `rgba` holds exactly kIconSize x kIconSize
+// pixels.
 std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba);
 
 }  // namespace platform::fltk

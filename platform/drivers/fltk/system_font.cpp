@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/model/system_metrics.h"
+#include "platform/drivers/fltk/display_metrics.h"
 
 namespace platform::fltk {
 namespace {
@@ -16,13 +16,14 @@ double AverageLowerCaseWidth() {
 }
 
 SystemFont Choose() {
+  const Metrics& target = TheDisplayMetrics();
   SystemFont best;
   int bestHeightError = 1 << 30;
   double bestWidthError = 1e9;
   for (Fl_Fontsize size = 8; size <= 32; ++size) {
     fl_font(FL_HELVETICA, size);
-    const int heightError = std::abs(fl_height() - metrics::kFontHeight);
-    const double widthError = std::fabs(AverageLowerCaseWidth() - metrics::kFontAveCharWidth);
+    const int heightError = std::abs(fl_height() - target.fontHeight);
+    const double widthError = std::fabs(AverageLowerCaseWidth() - target.aveCharWidth);
     if (heightError < bestHeightError ||
         (heightError == bestHeightError && widthError < bestWidthError)) {
       best = SystemFont{FL_HELVETICA, size};

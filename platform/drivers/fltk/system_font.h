@@ -1,5 +1,5 @@
-// The system font as FLTK draws it: the face and pixel size whose line height is the layer's
-// documented kFontHeight and whose average character width is closest to kFontAveCharWidth.
+// The system font as FLTK draws it: the face and pixel size whose line height is the display
+// metrics' fontHeight and whose average character width is closest to their aveCharWidth.
 // Chosen once, after the display is open, from the sans-serif face FLTK maps to fontconfig's
 // "sans" (DejaVu Sans on Debian).
 #pragma once

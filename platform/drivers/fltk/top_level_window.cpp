@@ -2,10 +2,10 @@
 
 #include <FL/Fl.H>
 
+#include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/window_hints.h"
-#include "platform/model/system_metrics.h"
 
 namespace platform::fltk {
 namespace {
@@ -47,7 +47,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   if (icon_) icon(icon_.get());
   callback(&TopLevelWindow::CloseClicked, this);
 
-  const int menuHeight = desc.menuBar.empty() ? 0 : metrics::kMenuHeight;
+  const int menuHeight = desc.menuBar.empty() ? 0 : TheDisplayMetrics().menuHeight;
   begin();
   const bool isMain = desc.kind == TopLevelKind::kMain;
   client_ = new ClientView(0, menuHeight, inner.width, inner.height - menuHeight,

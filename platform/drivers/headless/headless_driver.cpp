@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/drivers/window_metrics.h"
+
 namespace platform {
 namespace {
 
@@ -141,12 +143,11 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
     case Step::Kind::kResize: {
       auto it = windows_.find(mainWindow_);
       if (it == windows_.end()) return fail("no main window");
-      // The window manager changes the frame; the client keeps its non-client margins.
+      // The window manager changes the frame; the main window has a caption.
       TopLevelSpec& desc = it->second.desc;
-      desc.client.width += step.width - desc.frame.width;
-      desc.client.height += step.height - desc.frame.height;
       desc.frame.width = step.width;
       desc.frame.height = step.height;
+      desc.client = ClientWithin(desc.frame, metrics_, true, !desc.menuBar.empty());
       e.kind = InputEvent::Kind::kResized;
       e.window = mainWindow_;
       e.frame = desc.frame;

@@ -27,6 +27,9 @@ class HeadlessDriver : public Driver {
   // ---- Virtual time and the run limit
   void SetRunLimit(TimePoint end);
 
+  // ---- The display's metrics (96 dpi unless set); set them before platform::UseDriver.
+  void SetMetrics(const Metrics& metrics) { metrics_ = metrics; }
+
   // ---- The script. Each call appends one step; its time is the time of the step before
   // (the start for the first), plus whatever Pause() added since.
   void Pause(std::chrono::milliseconds duration);         // later steps happen this much later
@@ -86,6 +89,7 @@ class HeadlessDriver : public Driver {
   std::vector<std::string> ListItemsAtOpen(int dialogIndex, int dialogItemId) const;
 
   // ---- Driver
+  Metrics SystemMetrics() const override { return metrics_; }
   TimePoint Now() override;
   std::vector<InputEvent> Wait(TimePoint deadline) override;
   void CreateTopLevel(const TopLevelSpec& desc) override;
@@ -108,6 +112,7 @@ class HeadlessDriver : public Driver {
  private:
   TimePoint now_;
   TimePoint runLimit_;
+  Metrics metrics_;
   std::vector<PaintRecord> paints_;
   std::vector<TimePoint> beeps_;
   std::vector<MessageBoxRecord> messageBoxes_;
