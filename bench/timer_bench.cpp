@@ -64,8 +64,8 @@ class CountingDriver final : public Driver {
     inner_.PresentClient(w, ops);
   }
   void ShowMessageBox(const platform::TopLevelSpec& s, const std::string& text,
-                      unsigned type) override {
-    inner_.ShowMessageBox(s, text, type);
+                      platform::MessageBoxIcon icon) override {
+    inner_.ShowMessageBox(s, text, icon);
   }
   void Beep() override { inner_.Beep(); }
   void ShowHelp(const platform::HelpRequest& r) override { inner_.ShowHelp(r); }

@@ -96,6 +96,9 @@ struct ControlSpec {
   std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
 };
 
+// Where a text operation puts its one line across its rectangle.
+enum class TextAlign { kLeft, kCenter };
+
 // One drawing operation of a paint, in client coordinates.
 struct DrawOp {
   enum class Kind { kFillRect, kText } kind = Kind::kFillRect;
@@ -103,9 +106,13 @@ struct DrawOp {
   std::uint32_t color = 0xFFFFFF;       // fill colour, or text colour (0xRRGGBB)
   std::uint32_t background = 0xFFFFFF;  // text background when opaque
   bool opaque = true;
-  std::string text;     // UTF-8 or 8-bit text, drawn as the toolkit shows it
-  unsigned format = 0;  // DrawText format flags of win_api.h
+  std::string text;  // UTF-8 or 8-bit text, drawn as the toolkit shows it
+  TextAlign align = TextAlign::kLeft;
+  bool clipToRect = false;  // text: nothing outside rect is drawn (else only the client area)
 };
+
+// The icon a message box shows beside its text.
+enum class MessageBoxIcon { kNone, kExclamation };
 
 struct InputEvent {
   enum class Kind {
@@ -166,9 +173,10 @@ class Driver {
   // Replaces what the window's client area shows with the result of one paint.
   virtual void PresentClient(NativeId window, const std::vector<DrawOp>& ops) = 0;
 
-  // Shows a message box as a modal window; the user's OK comes back as
+  // Shows a message box with an OK button as a modal window; the user's OK comes back as
   // kMessageBoxDismissed for desc.id.
-  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) = 0;
+  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+                              MessageBoxIcon icon) = 0;
 
   virtual void Beep() = 0;
   virtual void ShowHelp(const HelpRequest& request) = 0;

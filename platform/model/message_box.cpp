@@ -32,6 +32,13 @@ Rect BoxFrame(const std::string& text, const std::string& caption, HWND owner) {
   return r;
 }
 
+// The icon named by a message box type's icon bits; the exclamation mark is the one shown.
+MessageBoxIcon IconOf(UINT type) {
+  constexpr UINT kIconField = 0x00F0;
+  return (type & kIconField) == MB_ICONEXCLAMATION ? MessageBoxIcon::kExclamation
+                                                    : MessageBoxIcon::kNone;
+}
+
 }  // namespace
 
 bool IsMessageBox(HWND id) {
@@ -70,7 +77,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
   const bool ownerDisabled = DisableOwner(owner);
   m.messageBoxes.push_back(&box);
-  m.driver->ShowMessageBox(desc, body, type);
+  m.driver->ShowMessageBox(desc, body, IconOf(type));
   RunModalLoop([&box] { return box.dismissed; });
   std::erase(m.messageBoxes, &box);
   m.driver->DestroyTopLevel(box.id);

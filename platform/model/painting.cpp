@@ -124,7 +124,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
   op.background = kWhite;
   op.opaque = true;
   op.text.assign(text, length);
-  op.format = format;
+  op.align = (format & DT_CENTER) != 0 ? TextAlign::kCenter : TextAlign::kLeft;
+  op.clipToRect = (format & DT_NOCLIP) == 0;
   State().pendingOps[hdc].push_back(op);
   return State().metrics.fontHeight;
 }

@@ -11,8 +11,6 @@
 namespace apptest {
 namespace {
 
-constexpr unsigned kExclamationOk = MB_OK | MB_ICONEXCLAMATION;
-
 class StartupTest : public AppTest {};
 
 TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
@@ -64,7 +62,7 @@ TEST_P(MissingFileTest, ReportsOnlyTheFirstMissingFileAndNeverShowsTheWindow) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, c.message);
     EXPECT_EQ(boxes[0].caption, "Zonalume");
-    EXPECT_EQ(boxes[0].type, kExclamationOk);
+    EXPECT_EQ(boxes[0].icon, platform::MessageBoxIcon::kExclamation);
     EXPECT_EQ(boxes[0].owner, 0) << "the message has no owner window";
     EXPECT_FALSE(MainWindow().visible);
     EXPECT_TRUE(driver().Paints().empty()) << "the main window was never shown";
@@ -92,7 +90,7 @@ TEST_F(StartupTest, NoFreeTimerShowsItsMessageAndEndsWithStatusOne) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Too many clocks or timers!");
   EXPECT_EQ(boxes[0].caption, "Zonalume");
-  EXPECT_EQ(boxes[0].type, kExclamationOk);
+  EXPECT_EQ(boxes[0].icon, platform::MessageBoxIcon::kExclamation);
   EXPECT_EQ(boxes[0].owner, driver().MainWindow()) << "owned by the clock window";
   EXPECT_TRUE(driver().Paints().empty());
 }

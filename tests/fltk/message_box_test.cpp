@@ -5,7 +5,6 @@
 #include <FL/Fl_Button.H>
 #include <X11/keysym.h>
 
-#include "platform/api/win_api.h"
 
 namespace platform::fltk::testing {
 namespace {
@@ -21,7 +20,7 @@ class MessageBoxTest : public DisplayTest {
     desc.owner = kOwner;
     desc.kind = TopLevelKind::kMessageBox;
     desc.title = "Zonalume";
-    driver_->ShowMessageBox(desc, text, MB_ICONEXCLAMATION);
+    driver_->ShowMessageBox(desc, text, MessageBoxIcon::kExclamation);
     Fl_Window* box = nullptr;
     PumpUntil([&] { return (box = WindowFor(kBox)) != nullptr && box->shown(); });
     Pump(std::chrono::milliseconds(150));

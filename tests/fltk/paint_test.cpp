@@ -6,7 +6,6 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
-#include "platform/api/win_api.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk::testing {
@@ -66,7 +65,7 @@ TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
   draw.rect = Rect{0, 0, kWidth, kHeight};
   draw.color = 0x000000;
   draw.text = text;
-  draw.format = DT_CENTER | DT_NOCLIP;
+  draw.align = TextAlign::kCenter;
   driver_->PresentClient(1, {fill, draw});
   const auto pixels = Screen();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
@@ -101,7 +100,8 @@ TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
   draw.color = 0x000000;
   draw.background = 0xFFFFFF;
   draw.text = "Zonalume";
-  draw.format = DT_CENTER;
+  draw.align = TextAlign::kCenter;
+  draw.clipToRect = true;
   driver_->PresentClient(1, {fill, draw});
   const auto pixels = Screen();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
@@ -113,6 +113,34 @@ TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
   EXPECT_EQ(pixels[(DisplayMetrics().fontHeight + 2) * kWidth + kWidth / 2], 0u)
       << "black below the cell";
   EXPECT_EQ(pixels[2 * kWidth + left - 3], 0u) << "black beside the cell";
+}
+
+// DrawText without DT_NOCLIP keeps the text inside its rectangle; with it, the text runs on.
+TEST_F(PaintTest, TextIsCutAtItsRectangleOnlyWhenAskedTo) {
+  for (const bool clip : {false, true}) {
+    SCOPED_TRACE(clip ? "clipped" : "not clipped");
+    DrawOp fill;
+    fill.kind = DrawOp::Kind::kFillRect;
+    fill.rect = Rect{0, 0, kWidth, kHeight};
+    fill.color = 0xFFFFFF;
+    DrawOp draw;
+    draw.kind = DrawOp::Kind::kText;
+    draw.rect = Rect{0, 0, 40, kHeight};  // "Zonalume Zonalume" is about 130 pixels wide
+    draw.color = 0x000000;
+    draw.text = "Zonalume Zonalume";
+    draw.clipToRect = clip;
+    driver_->PresentClient(1, {fill, draw});
+    const auto pixels = Screen();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
+    EXPECT_GT(CountDark(pixels, 0, 0, 40, DisplayMetrics().fontHeight), 20)
+        << "text inside the rectangle";
+    const int beyond = CountDark(pixels, 40, 0, kWidth, kHeight);
+    if (clip) {
+      EXPECT_EQ(beyond, 0);
+    } else {
+      EXPECT_GT(beyond, 40);
+    }
+  }
 }
 
 TEST_F(PaintTest, DrawingIsKeptThroughAnExpose) {

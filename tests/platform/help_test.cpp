@@ -108,7 +108,7 @@ TEST_F(WinHelpTest, MissingFileGivesAMessageBoxNotACrash) {
   const auto& box = driver.MessageBoxes()[0];
   EXPECT_EQ(box.text, "Cannot find the help file NOSUCH.HLP.");
   EXPECT_EQ(box.caption, "Help");
-  EXPECT_EQ(box.type, MB_OK | MB_ICONEXCLAMATION);
+  EXPECT_EQ(box.icon, platform::MessageBoxIcon::kExclamation);
   EXPECT_EQ(box.owner, hwnd);
 }
 

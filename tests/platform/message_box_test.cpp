@@ -14,7 +14,7 @@ TEST_F(MessageBoxTest, WorksWithNoOwnerBeforeAnyWindow) {
   EXPECT_EQ(box.owner, 0);
   EXPECT_EQ(box.caption, "Zonalume");
   EXPECT_EQ(box.text, "Cannot find zonalume.dat");
-  EXPECT_EQ(box.type, MB_OK | MB_ICONEXCLAMATION);
+  EXPECT_EQ(box.icon, platform::MessageBoxIcon::kExclamation);
   EXPECT_EQ(driver.MainWindow(), 0);
 }
 
@@ -47,6 +47,8 @@ TEST_F(MessageBoxTest, EnterOrCloseDismissesToo) {
   EXPECT_EQ(MessageBox(0, "one", "A", MB_OK), IDOK);
   EXPECT_EQ(MessageBox(0, "two", "B", MB_OK), IDOK);
   EXPECT_EQ(driver.Now(), kStart + 1s);
+  // Without MB_ICONEXCLAMATION the box has no icon.
+  EXPECT_EQ(driver.MessageBoxes().at(0).icon, platform::MessageBoxIcon::kNone);
 }
 
 TEST_F(MessageBoxTest, BeepSoundsOncePerCall) {

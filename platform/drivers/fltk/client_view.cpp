@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/api/win_api.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
@@ -48,14 +47,16 @@ void ClientView::DrawText(const DrawOp& op) const {
   const int length = static_cast<int>(op.text.size());
   const int width = static_cast<int>(fl_width(op.text.data(), length) + 0.5);
   int left = x() + op.rect.x;
-  if (op.format & DT_CENTER) left += (op.rect.width - width) / 2;
+  if (op.align == TextAlign::kCenter) left += (op.rect.width - width) / 2;
   const int top = y() + op.rect.y;
+  if (op.clipToRect) fl_push_clip(x() + op.rect.x, top, op.rect.width, op.rect.height);
   if (op.opaque) {
     UseColor(op.background);
     fl_rectf(left, top, width, fl_height());
   }
   UseColor(op.color);
   fl_draw(op.text.data(), length, left, top + fl_height() - fl_descent());
+  if (op.clipToRect) fl_pop_clip();
 }
 
 }  // namespace platform::fltk

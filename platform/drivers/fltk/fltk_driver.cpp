@@ -195,10 +195,11 @@ class FltkDriver final : public Driver {
     if (TopLevelWindow* top = Find(window)) top->Present(ops);
   }
 
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) override {
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+                      MessageBoxIcon icon) override {
     messageBoxes_.erase(desc.id);
     Fl_Window* owner = Find(desc.owner);
-    auto box = std::make_unique<MessageBoxWindow>(desc, text, type, owner, queue_);
+    auto box = std::make_unique<MessageBoxWindow>(desc, text, icon, owner, queue_);
     box->show();
     fltk::RequestActivation(*box);
     messageBoxes_[desc.id] = std::move(box);

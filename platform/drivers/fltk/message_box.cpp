@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "platform/api/win_api.h"
 #include "platform/drivers/fltk/label_text.h"
 #include "platform/drivers/fltk/system_font.h"
 
@@ -18,7 +17,6 @@ constexpr int kMargin = 16;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kMaxTextWidth = 420;
-constexpr unsigned kIconField = 0x00F0;  // the bits of a message box type that name its icon
 
 // The exclamation icon: a yellow warning triangle with a black "!".
 class ExclamationIcon : public Fl_Widget {
@@ -53,8 +51,8 @@ class OkButton : public Fl_Button {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, unsigned type,
-                                   Fl_Window* owner, EventQueue& queue)
+MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text,
+                                   MessageBoxIcon icon, Fl_Window* owner, EventQueue& queue)
     : Fl_Double_Window(100, 100),
       id_(desc.id),
       queue_(queue),
@@ -64,7 +62,7 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
   xclass("Zonalume");
   callback(&MessageBoxWindow::Closed, this);
 
-  const bool withIcon = (type & kIconField) == MB_ICONEXCLAMATION;
+  const bool withIcon = icon == MessageBoxIcon::kExclamation;
   UseSystemFont();
   int textWidth = kMaxTextWidth;
   int textHeight = 0;

@@ -1,4 +1,4 @@
-// A message box: a small modal window with an exclamation icon (for MB_ICONEXCLAMATION), the
+// A message box: a small modal window with an exclamation icon (when asked for one), the
 // text and an OK button, sized to its text and centred on its owner (or on the screen).
 //
 // OK, Enter, Escape and the window manager's Close dismiss it: it hides itself and reports
@@ -17,7 +17,7 @@ namespace platform::fltk {
 class MessageBoxWindow : public Fl_Double_Window {
  public:
   // `owner` is the owner's FLTK window, or null.
-  MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, unsigned type,
+  MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, MessageBoxIcon icon,
                    Fl_Window* owner, EventQueue& queue);
 
   NativeId Id() const { return id_; }

@@ -293,8 +293,8 @@ void HeadlessDriver::PresentClient(NativeId window, const std::vector<DrawOp>& o
 }
 
 void HeadlessDriver::ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
-                                    unsigned type) {
-  messageBoxes_.push_back(MessageBoxRecord{desc.owner, desc.title, text, type, now_});
+                                    MessageBoxIcon icon) {
+  messageBoxes_.push_back(MessageBoxRecord{desc.owner, desc.title, text, icon, now_});
   WindowRecord r;
   r.desc = desc;
   r.visible = true;

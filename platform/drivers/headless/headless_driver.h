@@ -56,7 +56,7 @@ class HeadlessDriver : public Driver {
     NativeId owner;
     std::string caption;
     std::string text;
-    unsigned type;
+    MessageBoxIcon icon;
     TimePoint at;
   };
   struct WindowRecord {
@@ -104,7 +104,8 @@ class HeadlessDriver : public Driver {
   void SetListItems(NativeId control, const std::vector<std::string>& items, int selected) override;
   void SetFocus(NativeId window, NativeId control) override;
   void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text, unsigned type) override;
+  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+                      MessageBoxIcon icon) override;
   void Beep() override;
   void ShowHelp(const HelpRequest& request) override;
   void CloseHelp(const std::string& requested) override;
