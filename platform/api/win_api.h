@@ -311,6 +311,8 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 
+// The timer kept is a window's, every 1000 ms, posting WM_TIMER (proc null); SetTimer refuses
+// anything else with 0.
 UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT id);
 

@@ -81,11 +81,6 @@ BOOL TranslateMessage(const MSG*) {
 
 LRESULT DispatchMessage(const MSG* msg) {
   if (msg == nullptr) return 0;
-  if (msg->message == WM_TIMER && msg->lParam != 0) {
-    auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-    proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-    return 0;
-  }
   return Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

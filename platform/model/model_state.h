@@ -63,8 +63,6 @@ struct Window {
 struct Timer {
   HWND hwnd = 0;
   UINT id = 0;
-  UINT periodMs = 1000;
-  TIMERPROC proc = nullptr;
   TimePoint deadline;
   bool pending = false;  // a WM_TIMER is waiting to be delivered
 };

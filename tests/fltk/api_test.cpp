@@ -21,7 +21,7 @@ int gTicks = 0;
 bool (*gDone)() = nullptr;
 
 LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TIMER && (gDone() || ++gTicks > 30)) {
+  if (message == WM_TIMER && (gDone() || ++gTicks > 5)) {
     KillTimer(hwnd, kTimerId);
     PostQuitMessage(0);
     return 0;
@@ -84,7 +84,7 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
 
   gTicks = 0;
   gDone = &Shown;
-  ASSERT_NE(SetTimer(hwnd, kTimerId, 100, nullptr), 0u);
+  ASSERT_NE(SetTimer(hwnd, kTimerId, 1000, nullptr), 0u);
   MSG msg{};
   while (GetMessage(&msg, 0, 0, 0)) {
     TranslateMessage(&msg);

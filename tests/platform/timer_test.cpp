@@ -1,6 +1,7 @@
-// Timers: the 1000 ms timer follows the wall-clock second; other periods count from now;
-// the per-process limit; at most one WM_TIMER however late the program is.
+// Timers: the 1000 ms timer follows the wall-clock second; KillTimer stops it; the
+// per-process limit; at most one WM_TIMER however late the program is.
 #include <chrono>
+#include <functional>
 
 #include "platform/model/test_hooks.h"
 #include "tests/platform/platform_fixture.h"
@@ -60,32 +61,52 @@ class JumpingDriver : public HeadlessDriver {
   int waits = 0;
 };
 
-TEST(TimerJumpTest, AfterAStallOneTickThenBackOnTheSecond) {
-  JumpingDriver driver(kStart);
-  platform::UseDriver(&driver);
-  std::vector<TimePoint> ticks;
-  struct Ctx {
-    JumpingDriver* d;
-    std::vector<TimePoint>* ticks;
+// Runs a window with the 1000 ms timer on `driver` until `count` WM_TIMERs have come, and
+// returns when each came; onTick(n) runs at the n-th (1-based).
+std::vector<TimePoint> TickTimes(HeadlessDriver& driver, std::size_t count,
+                                 std::function<void(std::size_t)> onTick = nullptr) {
+  struct Run {
+    HeadlessDriver* driver;
+    std::size_t count;
+    std::function<void(std::size_t)> onTick;
+    std::vector<TimePoint> ticks;
   };
-  static Ctx ctx;
-  ctx = {&driver, &ticks};
-  ASSERT_NE(SetTimer(0, 0, 1000,
-                     [](HWND, UINT, UINT, DWORD) {
-                       ctx.ticks->push_back(ctx.d->Now());
-                       if (ctx.ticks->size() == 3) ctx.d->jump = milliseconds{4500};
-                       if (ctx.ticks->size() == 6) PostQuitMessage(0);
-                     }),
-            0u);
+  static Run* run = nullptr;
+  Run current{&driver, count, std::move(onTick), {}};
+  run = &current;
+  platform::UseDriver(&driver);
+  WNDCLASS wc{};
+  wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message != WM_TIMER) return DefWindowProc(hwnd, message, wParam, lParam);
+    run->ticks.push_back(run->driver->Now());
+    if (run->onTick) run->onTick(run->ticks.size());
+    if (run->ticks.size() == run->count) PostQuitMessage(0);
+    return 0;
+  };
+  wc.hInstance = RegisterModule(TestResources());
+  wc.lpszClassName = "Ticker";
+  RegisterClass(&wc);
+  const HWND hwnd =
+      CreateWindow("Ticker", "Ticker", WS_OVERLAPPED, 0, 0, 100, 50, 0, 0, wc.hInstance, nullptr);
+  EXPECT_NE(SetTimer(hwnd, 1, 1000, nullptr), 0u);
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  platform::UseDriver(nullptr);
+  run = nullptr;
+  return current.ticks;
+}
+
+TEST(TimerJumpTest, AfterAStallOneTickThenBackOnTheSecond) {
+  JumpingDriver driver(kStart);
+  const auto ticks = TickTimes(driver, 6, [&driver](std::size_t n) {
+    if (n == 3) driver.jump = milliseconds{4500};
+  });
   const std::vector<TimePoint> expected = {Boundary(1), Boundary(2),
                                            Boundary(3), Boundary(3) + milliseconds{4500},
                                            Boundary(8), Boundary(9)};
   EXPECT_EQ(ticks, expected);
   // The process slept between ticks: one wait per tick, no polling.
   EXPECT_LE(driver.waits, 6);
-  platform::UseDriver(nullptr);
 }
 
 // A driver that wakes up 3 ms before each new deadline once, as a toolkit timer may.
@@ -106,26 +127,14 @@ class EarlyDriver : public HeadlessDriver {
 
 TEST(TimerEarlyWakeupTest, NeverTicksBeforeTheSecond) {
   EarlyDriver driver(kStart);
-  platform::UseDriver(&driver);
-  static std::vector<TimePoint> ticks;
-  static EarlyDriver* d;
-  ticks.clear();
-  d = &driver;
-  SetTimer(0, 0, 1000, [](HWND, UINT, UINT, DWORD) {
-    ticks.push_back(d->Now());
-    if (ticks.size() == 5) PostQuitMessage(0);
-  });
-  MSG msg;
-  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
   const std::vector<TimePoint> expected = {Boundary(1), Boundary(2), Boundary(3), Boundary(4),
                                            Boundary(5)};
-  EXPECT_EQ(ticks, expected);
-  platform::UseDriver(nullptr);
+  EXPECT_EQ(TickTimes(driver, 5), expected);
 }
 
-TEST_F(TimerTest, OtherPeriodsCountFromNowUntilKilled) {
+TEST_F(TimerTest, TicksCarryTheIdUntilKilled) {
   HWND hwnd = MakeWindow();
-  ASSERT_EQ(SetTimer(hwnd, 9, 250, nullptr), 9u);
+  ASSERT_EQ(SetTimer(hwnd, 9, 1000, nullptr), 9u);
   SetHook([&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
     if (m == WM_TIMER && LogOf(WM_TIMER).size() == 3) {
       EXPECT_TRUE(KillTimer(h, 9));
@@ -133,13 +142,21 @@ TEST_F(TimerTest, OtherPeriodsCountFromNowUntilKilled) {
     }
     return false;
   });
-  driver.SetRunLimit(kStart + seconds{3});
+  driver.SetRunLimit(kStart + seconds{6});
   RunLoop();
   const auto timers = LogOf(WM_TIMER);
-  EXPECT_EQ(TimesOf(timers),
-            (std::vector<TimePoint>{kStart + milliseconds{250}, kStart + milliseconds{500},
-                                    kStart + milliseconds{750}}));
+  EXPECT_EQ(TimesOf(timers), (std::vector<TimePoint>{Boundary(1), Boundary(2), Boundary(3)}));
   for (const Logged& l : timers) EXPECT_EQ(l.wParam, 9);
+}
+
+// The program's timer is the only kind kept: no window, another period or a callback is
+// refused.
+TEST_F(TimerTest, OtherKindsOfTimerAreRefused) {
+  HWND hwnd = MakeWindow();
+  EXPECT_EQ(SetTimer(0, 1, 1000, nullptr), 0u);
+  EXPECT_EQ(SetTimer(hwnd, 1, 250, nullptr), 0u);
+  EXPECT_EQ(SetTimer(hwnd, 1, 1000, [](HWND, UINT, UINT, DWORD) {}), 0u);
+  EXPECT_FALSE(KillTimer(hwnd, 1)) << "nothing was set";
 }
 
 TEST_F(TimerTest, LimitReachedGivesZeroAndAKilledTimerFreesItsPlace) {
@@ -148,9 +165,8 @@ TEST_F(TimerTest, LimitReachedGivesZeroAndAKilledTimerFreesItsPlace) {
     ASSERT_EQ(SetTimer(hwnd, id, 1000, nullptr), id);
   }
   EXPECT_EQ(SetTimer(hwnd, 100, 1000, nullptr), 0u);
-  EXPECT_EQ(SetTimer(0, 0, 1000, nullptr), 0u);
   // Setting an existing timer again replaces it and takes no new place.
-  EXPECT_EQ(SetTimer(hwnd, 1, 500, nullptr), 1u);
+  EXPECT_EQ(SetTimer(hwnd, 1, 1000, nullptr), 1u);
   EXPECT_TRUE(KillTimer(hwnd, 2));
   EXPECT_EQ(SetTimer(hwnd, 100, 1000, nullptr), 100u);
 }
