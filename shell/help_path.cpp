@@ -26,7 +26,7 @@ void ReplaceProgramNameWithHelpFile(char* path) {
   }
   // n kept characters + the name must fit in 127 characters and the NUL.
   if (n + kHelpFileNameLength < kHelpPathSize) {
-    std::memcpy(path + n, kHelpFileName, kHelpFileNameLength + 1);
+    lstrcat(path, kHelpFileName);
   } else {
     if (n > kHelpPathSize - 2) n = kHelpPathSize - 2;  // room for the "?" and the NUL
     path[n] = '?';

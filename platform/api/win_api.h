@@ -128,12 +128,9 @@ struct TEXTMETRIC {
 
 // ---- Messages ------------------------------------------------------------------------------
 
-constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
-constexpr UINT WM_MOVE = 0x0003;
 constexpr UINT WM_SIZE = 0x0005;
-constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
@@ -154,17 +151,13 @@ constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_THICKFRAME = 0x00040000;
-constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
-constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
-constexpr DWORD DS_MODALFRAME = 0x00000080;
 
 // Control styles (low word of the item style).
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
@@ -181,10 +174,7 @@ constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
 
-constexpr UINT SWP_NOSIZE = 0x0001;
 constexpr UINT SWP_NOMOVE = 0x0002;
-constexpr UINT SWP_NOZORDER = 0x0004;
-constexpr UINT SWP_NOACTIVATE = 0x0010;
 
 constexpr UINT MF_BYCOMMAND = 0x0000;
 constexpr UINT MF_UNCHECKED = 0x0000;
@@ -195,10 +185,7 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 
-constexpr UINT DT_TOP = 0x0000;
-constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
-constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
 
 constexpr int SM_CXBORDER = 5;
@@ -320,6 +307,7 @@ void SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount);
 void GetWindowRect(HWND hwnd, RECT* rect);
 void GetClientRect(HWND hwnd, RECT* rect);
+// Sizes the window (and moves it unless SWP_NOMOVE), then raises and activates it.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 int GetSystemMetrics(int index);
@@ -332,7 +320,6 @@ using FARPROC = DLGPROC;
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 void EndDialog(HWND hdlg, int result);
-HWND GetDlgItem(HWND hdlg, int id);
 LRESULT SendDlgItemMessage(HWND hdlg, int id, UINT message, WPARAM wParam, LPARAM lParam);
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

@@ -173,8 +173,9 @@ class Driver {
   // Replaces what the window's client area shows with the result of one paint.
   virtual void PresentClient(NativeId window, const std::vector<DrawOp>& ops) = 0;
 
-  // Shows a message box with an OK button as a modal window; the user's OK comes back as
-  // kMessageBoxDismissed for desc.id.
+  // Shows a message box with an OK button as a modal window, sized to its text and centred on
+  // its owner (or the screen); of desc, only id, owner and title count. The user's OK comes
+  // back as kMessageBoxDismissed for desc.id.
   virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                               MessageBoxIcon icon) = 0;
 

@@ -48,7 +48,7 @@ bool IsButton(const Window& c) {
 }
 
 bool IsTabStop(const Window& c) {
-  return (c.style & WS_TABSTOP) != 0 && (c.style & WS_DISABLED) == 0;
+  return (c.style & WS_TABSTOP) != 0;
 }
 
 std::vector<HWND> TabStops(const Window& dialog) {
@@ -307,14 +307,9 @@ void EndDialog(HWND hdlg, int result) {
   d->result = result;
 }
 
-HWND GetDlgItem(HWND hdlg, int id) {
+LRESULT SendDlgItemMessage(HWND hdlg, int id, UINT message, WPARAM wParam, LPARAM lParam) {
   const Window* d = FindWindow(hdlg);
   if (d == nullptr || d->kind != WindowKind::kDialog) return 0;
   const Window* c = ControlById(*d, id);
-  return c != nullptr ? c->hwnd : 0;
-}
-
-LRESULT SendDlgItemMessage(HWND hdlg, int id, UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND hc = GetDlgItem(hdlg, id);
-  return hc != 0 ? SendMessage(hc, message, wParam, lParam) : 0;
+  return c != nullptr ? SendMessage(c->hwnd, message, wParam, lParam) : 0;
 }

@@ -254,16 +254,14 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     w->frame.x = x;
     w->frame.y = y;
   }
-  if (!(flags & SWP_NOSIZE)) {
-    w->frame.width = std::max(0, cx);
-    w->frame.height = std::max(0, cy);
-  }
+  w->frame.width = std::max(0, cx);
+  w->frame.height = std::max(0, cy);
   const bool resized = w->frame.width != before.width || w->frame.height != before.height;
   const bool moved = w->frame.x != before.x || w->frame.y != before.y;
   ApplyClientLayout(*w);
   Driver* d = State().driver;
   if (resized || moved) d->SetGeometry(hwnd, w->frame, w->client);
-  if (!(flags & SWP_NOZORDER) || !(flags & SWP_NOACTIVATE)) d->RaiseAndActivate(hwnd);
+  d->RaiseAndActivate(hwnd);
   if (resized) NotifyResized(*w);
   return TRUE;
 }
