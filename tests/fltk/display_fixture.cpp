@@ -138,7 +138,8 @@ std::string WindowName(const Fl_Window* window) {
 std::string WindowClass(const Fl_Window* window) {
   XClassHint hint{};
   if (!XGetClassHint(fl_display, fl_xid(window), &hint)) return {};
-  std::string value = hint.res_class ? hint.res_class : "";
+  std::string value = std::string(hint.res_name ? hint.res_name : "") + "." +
+                      (hint.res_class ? hint.res_class : "");
   if (hint.res_name) XFree(hint.res_name);
   if (hint.res_class) XFree(hint.res_class);
   return value;

@@ -53,7 +53,7 @@ Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);
 
 // ---- What the X server holds.
 std::string WindowName(const Fl_Window* window);   // _NET_WM_NAME, else WM_NAME bytes
-std::string WindowClass(const Fl_Window* window);  // WM_CLASS class part
+std::string WindowClass(const Fl_Window* window);  // WM_CLASS as "instance.Class"
 bool HasIconProperty(const Fl_Window* window);     // _NET_WM_ICON holds a 32 x 32 image
 Rect RootGeometry(const Fl_Window* window);        // the X window, root coordinates
 // The window's pixels as 0xRRGGBB, row by row (empty when unreadable).

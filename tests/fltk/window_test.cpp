@@ -34,7 +34,8 @@ TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
   })) << "size "
       << RootGeometry(window).width << "x" << RootGeometry(window).height;
   EXPECT_EQ(WindowName(window), "Zonalume - Marquesas Islands");
-  EXPECT_EQ(WindowClass(window), "Zonalume");
+  // The desktop entry's StartupWMClass names this class.
+  EXPECT_EQ(WindowClass(window), "zonalume.Zonalume");
   EXPECT_TRUE(HasIconProperty(window));
 }
 

@@ -44,7 +44,7 @@ int DispatchEvent(int event, Fl_Window* window) {
 class FltkDriver final : public Driver {
  public:
   FltkDriver() {
-    Fl_Window::default_xclass("Zonalume");
+    Fl_Window::default_xclass("zonalume");  // WM_CLASS "zonalume", "Zonalume"
     Fl::visible_focus(1);
     Fl::event_dispatch(&DispatchEvent);
   }

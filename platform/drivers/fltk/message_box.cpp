@@ -59,7 +59,7 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
       title_(desc.title),
       text_(LabelText(text)) {
   label(title_.c_str());
-  xclass("Zonalume");
+  xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
   callback(&MessageBoxWindow::Closed, this);
 
   const bool withIcon = icon == MessageBoxIcon::kExclamation;

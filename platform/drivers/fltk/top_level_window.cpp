@@ -42,7 +42,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   const Rect inner = InnerFromFrame(desc.frame);
   if (!desc.placeByWindowManager) position(inner.x, inner.y);
   label(title_.c_str());
-  xclass("Zonalume");
+  xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
   icon_ = MakeIconImage(desc.iconRgba);
   if (icon_) icon(icon_.get());
   callback(&TopLevelWindow::CloseClicked, this);
