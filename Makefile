@@ -19,8 +19,14 @@ TEST_PACKAGES  := libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils i
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time
+# The installed tree's checks in `make test`.
+TEST_PACKAGES  += desktop-file-utils appstream man-db
+# `make package`: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), lintian.
+PACKAGE_PACKAGES := dpkg-dev lintian
+PACKAGE_DIR  ?= build-package
+BUILDFLAGS   := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: all deps test-deps configure build run test test-sanitize fuzz bench screenshots clean
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots clean
 
 all: build
 
@@ -67,9 +73,20 @@ bench: test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	bench/run.sh $(BUILD_DIR)
 
+# The .deb, built for /usr with Debian's compiler and linker flags, then checked.
+package: deps
+	@scripts/install-deps.sh $(PACKAGE_PACKAGES)
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF $(CMAKE_FLAGS) \
+	  -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CXXFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	scripts/check-package.sh $(PACKAGE_DIR)/zonalume_*.deb
+
 screenshots: configure test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	scripts/with-display.sh scripts/screenshots.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

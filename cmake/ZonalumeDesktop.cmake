@@ -1,0 +1,51 @@
+# The desktop files: the launcher's menu entry, the AppStream metainfo, the icon in the hicolor
+# theme (PNGs made from resources/globe.icon by the build) and the manual pages.
+set(ZL_APP_ID "io.github.zonalume.Zonalume")
+set(ZL_DESKTOP_DIR "${PROJECT_SOURCE_DIR}/desktop")
+set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
+
+add_library(zl_iconpng STATIC ${PROJECT_SOURCE_DIR}/resources/tools/icon_png.cpp)
+target_link_libraries(zl_iconpng PUBLIC zl_iconc)
+target_include_directories(zl_iconpng PUBLIC ${PROJECT_SOURCE_DIR})
+add_executable(icon_png ${PROJECT_SOURCE_DIR}/resources/tools/icon_png_tool.cpp)
+target_link_libraries(icon_png PRIVATE zl_iconpng)
+
+set(ZL_ICON_SIZES 16 32 48 64)
+set(ZL_ICON_PNGS "")
+foreach(size ${ZL_ICON_SIZES})
+  set(png "${ZL_DESKTOP_BUILD}/icons/${size}x${size}/zonalume.png")
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZL_DESKTOP_BUILD}/icons/${size}x${size}
+    COMMAND icon_png ${PROJECT_SOURCE_DIR}/resources/globe.icon ${size} ${png}
+    DEPENDS icon_png ${PROJECT_SOURCE_DIR}/resources/globe.icon
+    COMMENT "Drawing the ${size}x${size} desktop icon"
+    VERBATIM)
+  list(APPEND ZL_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${ZL_ICON_PNGS})
+
+install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Manual pages and the changelog are installed compressed, as Debian wants them.
+find_program(ZL_GZIP gzip REQUIRED)
+set(ZL_COMPRESSED "")
+foreach(source ${ZL_DESKTOP_DIR}/zonalume.1 ${ZL_DESKTOP_DIR}/zonalume-launch.1
+               ${ZL_DESKTOP_DIR}/changelog)
+  get_filename_component(name ${source} NAME)
+  set(plain "${ZL_DESKTOP_BUILD}/${name}")
+  add_custom_command(
+    OUTPUT ${plain}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+    COMMAND ${ZL_GZIP} -9nf ${plain}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND ZL_COMPRESSED ${plain}.gz)
+endforeach()
+add_custom_target(desktop_docs ALL DEPENDS ${ZL_COMPRESSED})
+install(FILES ${ZL_DESKTOP_BUILD}/zonalume.1.gz ${ZL_DESKTOP_BUILD}/zonalume-launch.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${ZL_DESKTOP_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,25 @@
+// The system's own time zone, written as the value of a TZ line for zonalume.ini.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The zone name in a link target such as "/usr/share/zoneinfo/Europe/Berlin" (the part after
+// "zoneinfo/", without a "posix/" prefix); nothing when the target names no usable zone.
+std::optional<std::string> ZoneFromLinkTarget(std::string_view target);
+
+// The zone name on the first line of /etc/timezone's text.
+std::optional<std::string> ZoneFromTimezoneText(std::string_view text);
+
+// The POSIX rule that ends a zone file (its last line, "CET-1CEST,M3.5.0,M10.5.0/3"),
+// rewritten to the three-letter convention: a standard name that is not three letters becomes
+// "STD", a quoted daylight name "DST", so "<+0530>-5:30" gives "STD-5:30" and
+// "NZST-12NZDT,..." gives "STD-12NZDT,...". Nothing when the file has no such rule.
+std::optional<std::string> ConventionFromZoneFile(std::string_view contents);
+
+// The TZ value that names the system's zone: the link /etc/localtime's zone name, else the
+// name in /etc/timezone, else the rule at the end of /etc/localtime; nothing when none works.
+// The paths are parameters for the tests.
+std::optional<std::string> SystemZoneValue(const std::string& localtimePath,
+                                           const std::string& timezonePath);

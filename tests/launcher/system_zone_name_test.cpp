@@ -1,0 +1,111 @@
+#include "launcher/system_zone_name.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SystemZoneName, FromTheLinkTarget) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin"},
+      {"../usr/share/zoneinfo/America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+      {"/usr/share/zoneinfo/posix/Asia/Tokyo", "Asia/Tokyo"},
+      {"/usr/share/zoneinfo/Etc/GMT+5", "Etc/GMT+5"},
+      {"/usr/share/zoneinfo/UTC", "UTC"},
+      {"/usr/share/zoneinfo/", std::nullopt},
+      {"/etc/my-localtime", std::nullopt},
+      {"/usr/share/zoneinfo/../../../etc/passwd", std::nullopt},
+      {"/usr/share/zoneinfo/Europe//Berlin", std::nullopt},
+      {"/usr/share/zoneinfo/Europe/Ber lin", std::nullopt},
+      {"/usr/share/zoneinfo/Europe/Berlin\nTZ=x", std::nullopt},
+  };
+  for (const auto& [target, zone] : cases) EXPECT_EQ(ZoneFromLinkTarget(target), zone) << target;
+}
+
+TEST(SystemZoneName, FromTimezoneText) {
+  EXPECT_EQ(ZoneFromTimezoneText("Europe/Berlin\n"), "Europe/Berlin");
+  EXPECT_EQ(ZoneFromTimezoneText("  Asia/Kolkata \r\nignored\n"), "Asia/Kolkata");
+  EXPECT_EQ(ZoneFromTimezoneText(""), std::nullopt);
+  EXPECT_EQ(ZoneFromTimezoneText("/etc/passwd\n"), std::nullopt);
+  EXPECT_EQ(ZoneFromTimezoneText("Europe/Berlin; rm -rf ~\n"), std::nullopt);
+}
+
+// A zone file of version 2 with `rule` as its closing POSIX rule.
+std::string ZoneFile(const std::string& rule, char version = '2') {
+  return std::string("TZif") + version + std::string(15, '\0') + "\x01\xff binary\n" + "\n" +
+         rule + "\n";
+}
+
+TEST(SystemZoneName, RuleRewrittenToTheThreeLetterConvention) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"},
+      {"IST-5:30", "IST-5:30"},
+      {"UTC0", "UTC0"},
+      {"<-03>3", "STD3"},
+      {"NZST-12NZDT,M9.5.0,M4.1.0/3", "STD-12NZDT,M9.5.0,M4.1.0/3"},
+      {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "STD-10:30DST-11,M10.1.0,M4.1.0"},
+      {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", "STD2DST,M3.5.0/-1,M10.5.0/0"},
+      // Not a rule: a file without one, or text that is not the grammar.
+      {"", std::nullopt},
+      {"CET", std::nullopt},
+      {"<>1", std::nullopt},
+      {"CET-1CEST,M3.5.0 M10.5.0", std::nullopt},
+      {"CET-1CEST,M3.5.0\x01", std::nullopt},
+  };
+  for (const auto& [rule, value] : cases) {
+    EXPECT_EQ(ConventionFromZoneFile(ZoneFile(rule)), value) << rule;
+  }
+  // Version 1 files carry no rule; text that is no zone file at all gives nothing.
+  EXPECT_EQ(ConventionFromZoneFile(ZoneFile("CET-1CEST", '\0')), std::nullopt);
+  EXPECT_EQ(ConventionFromZoneFile("CET-1CEST\n"), std::nullopt);
+  EXPECT_EQ(ConventionFromZoneFile(ZoneFile("CET-1CEST").substr(0, 30)), std::nullopt);
+}
+
+class SystemZoneFiles : public ::testing::Test {
+ protected:
+  SystemZoneFiles() {
+    char pattern[] = "/tmp/zl_zone_XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+  }
+  ~SystemZoneFiles() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  void Write(const char* name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SystemZoneFiles, TheLinkComesFirst) {
+  fs::create_symlink("/usr/share/zoneinfo/Europe/Berlin", Path("localtime"));
+  Write("timezone", "Asia/Tokyo\n");
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), ":Europe/Berlin");
+}
+
+TEST_F(SystemZoneFiles, ThenTheTimezoneFile) {
+  Write("localtime", ZoneFile("CET-1CEST,M3.5.0,M10.5.0/3"));
+  Write("timezone", "Asia/Tokyo\n");
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), ":Asia/Tokyo");
+}
+
+TEST_F(SystemZoneFiles, ThenTheRuleAtTheEndOfTheZoneFile) {
+  // A copy of a real zone file, not a link, and no /etc/timezone.
+  fs::copy_file("/usr/share/zoneinfo/Pacific/Auckland", Path("localtime"));
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), "STD-12NZDT,M9.5.0,M4.1.0/3");
+}
+
+TEST_F(SystemZoneFiles, NothingWhenNoneWorks) {
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), std::nullopt);
+  fs::create_symlink("/somewhere/else", Path("localtime"));
+  Write("timezone", "\n");
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), std::nullopt);
+}
+
+}  // namespace

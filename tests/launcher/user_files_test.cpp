@@ -1,0 +1,90 @@
+#include "launcher/user_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(UserDirectory, XdgConfigHomeThenHome) {
+  EXPECT_EQ(DefaultUserDirectory("/x/conf", "/home/u"), "/x/conf/zonalume");
+  EXPECT_EQ(DefaultUserDirectory(nullptr, "/home/u"), "/home/u/.config/zonalume");
+  EXPECT_EQ(DefaultUserDirectory("", "/home/u"), "/home/u/.config/zonalume");
+  // A relative XDG_CONFIG_HOME is not valid and is ignored.
+  EXPECT_EQ(DefaultUserDirectory("conf", "/home/u"), "/home/u/.config/zonalume");
+  EXPECT_EQ(DefaultUserDirectory(nullptr, nullptr), std::nullopt);
+  EXPECT_EQ(DefaultUserDirectory(nullptr, ""), std::nullopt);
+}
+
+TEST(SettingsWithZone, ReplacesTheSecondLineOnly) {
+  EXPECT_EQ(SettingsWithZone("head\nTZ=EST5EDT\ntail\n", ":Europe/Berlin"),
+            "head\nTZ=:Europe/Berlin\ntail\n");
+  // The second line as the clock reads it: runs of line feeds are one separator.
+  EXPECT_EQ(SettingsWithZone("\n\nhead\n\nTZ=EST5EDT", "JST-9"), "\n\nhead\n\nTZ=JST-9");
+  EXPECT_EQ(SettingsWithZone("head\r\nTZ=EST5EDT\r\n", ":UTC"), "head\r\nTZ=:UTC\r\n");
+  EXPECT_EQ(SettingsWithZone("only one line\n", ":UTC"), "only one line\n");
+}
+
+class UserFiles : public ::testing::Test {
+ protected:
+  UserFiles() {
+    char pattern[] = "/tmp/zl_user_XXXXXX";
+    root_ = ::mkdtemp(pattern);
+  }
+  ~UserFiles() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  const std::string shipped_ = ZL_SHIPPED_DATA;
+};
+
+TEST_F(UserFiles, FirstUseCopiesTheDataAndNamesTheZone) {
+  // Parents are made too, and odd characters in the path are only characters.
+  const fs::path dir = root_ / "a b" / "-- $HOME \"'*" / "zonalume";
+  ASSERT_EQ(CreateUserFiles(dir.string(), shipped_, ":Asia/Kolkata"), "");
+  EXPECT_EQ(Read(dir / "zonalume.dat"), Read(fs::path(shipped_) / "zonalume.dat"));
+  EXPECT_EQ(Read(dir / "zonalume.ini"),
+            SettingsWithZone(Read(fs::path(shipped_) / "zonalume.ini"), ":Asia/Kolkata"));
+  EXPECT_NE(Read(dir / "zonalume.ini").find("\nTZ=:Asia/Kolkata\n"), std::string::npos);
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(UserFiles, WithoutAZoneTheShippedSettingsAreCopied) {
+  ASSERT_EQ(CreateUserFiles(root_.string(), shipped_, std::nullopt), "");
+  EXPECT_EQ(Read(root_ / "zonalume.ini"), Read(fs::path(shipped_) / "zonalume.ini"));
+}
+
+TEST_F(UserFiles, AFileThatExistsIsNeverOverwritten) {
+  std::ofstream(root_ / "zonalume.dat") << "Home:1\n";
+  fs::create_symlink("/nonexistent/target", root_ / "zonalume.ini");  // even a dangling link
+  ASSERT_EQ(CreateUserFiles(root_.string(), shipped_, ":UTC"), "");
+  EXPECT_EQ(Read(root_ / "zonalume.dat"), "Home:1\n");
+  EXPECT_TRUE(fs::is_symlink(root_ / "zonalume.ini"));
+
+  fs::remove(root_ / "zonalume.ini");
+  ASSERT_EQ(CreateUserFiles(root_.string(), shipped_, ":UTC"), "");
+  EXPECT_EQ(Read(root_ / "zonalume.dat"), "Home:1\n");  // the missing one is made alone
+  EXPECT_NE(Read(root_ / "zonalume.ini").find("\nTZ=:UTC\n"), std::string::npos);
+}
+
+TEST_F(UserFiles, ProblemsAreReported) {
+  std::ofstream(root_ / "plain") << "x";
+  EXPECT_NE(CreateUserFiles((root_ / "plain").string(), shipped_, std::nullopt), "");
+  EXPECT_NE(CreateUserFiles((root_ / "d").string(), (root_ / "no-data").string(), std::nullopt),
+            "");
+}
+
+}  // namespace
