@@ -3,7 +3,6 @@
 // declaration. Run by the build; exits 1 with one line on standard error when the source is bad.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "resources/tools/icon_emit.h"
@@ -14,18 +13,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: icon_compiler SOURCE OUTPUT VARIABLE HEADER\n");
     return 1;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "icon_compiler: cannot open %s\n", argv[1]);
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-
   iconc::SourceIcon icon;
   std::string error;
-  if (!iconc::ParseIconSource(text.str(), &icon, &error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+  if (!iconc::LoadIconSource(argv[1], &icon, &error)) {
+    std::fprintf(stderr, "icon_compiler: %s\n", error.c_str());
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "resources/tools/icon_png.h"
@@ -20,17 +19,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "icon_png: size must be 1-1024, not %s\n", argv[2]);
     return 1;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "icon_png: cannot open %s\n", argv[1]);
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   iconc::SourceIcon icon;
   std::string error;
-  if (!iconc::ParseIconSource(text.str(), &icon, &error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+  if (!iconc::LoadIconSource(argv[1], &icon, &error)) {
+    std::fprintf(stderr, "icon_png: %s\n", error.c_str());
     return 1;
   }
   const iconc::SourceImage* best = iconc::RichestImage(icon);

@@ -1,6 +1,7 @@
 #include "resources/tools/icon_source.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -159,6 +160,21 @@ bool ParseIconSource(const std::string& text, SourceIcon* icon, std::string* err
       return false;
     }
     icon->images.push_back(builders[i].image);
+  }
+  return true;
+}
+
+bool LoadIconSource(const std::string& path, SourceIcon* icon, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot open " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!ParseIconSource(text.str(), icon, error)) {
+    *error = path + ": " + *error;
+    return false;
   }
   return true;
 }

@@ -27,4 +27,8 @@ struct SourceIcon {
 // line naming the line number and the problem.
 bool ParseIconSource(const std::string& text, SourceIcon* icon, std::string* error);
 
+// Reads and parses the icon source file at `path`. On failure returns false and sets *error
+// to one line that names the file.
+bool LoadIconSource(const std::string& path, SourceIcon* icon, std::string* error);
+
 }  // namespace iconc

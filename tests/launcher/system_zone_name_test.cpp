@@ -1,12 +1,13 @@
 #include "launcher/system_zone_name.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include "tests/launcher/temp_dir.h"
 
 namespace {
 
@@ -70,17 +71,12 @@ TEST(SystemZoneName, RuleRewrittenToTheThreeLetterConvention) {
 
 class SystemZoneFiles : public ::testing::Test {
  protected:
-  SystemZoneFiles() {
-    char pattern[] = "/tmp/zl_zone_XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-  }
-  ~SystemZoneFiles() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return (dir_.path() / name).string(); }
   void Write(const char* name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
 
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(SystemZoneFiles, TheLinkComesFirst) {

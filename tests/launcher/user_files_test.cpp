@@ -1,12 +1,13 @@
 #include "launcher/user_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/launcher/temp_dir.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ TEST(SettingsWithZone, ReplacesTheSecondLineOnly) {
 
 class UserFiles : public ::testing::Test {
  protected:
-  UserFiles() {
-    char pattern[] = "/tmp/zl_user_XXXXXX";
-    root_ = ::mkdtemp(pattern);
-  }
-  ~UserFiles() override { fs::remove_all(root_); }
-
-  fs::path root_;
+  TempDir dir_;
+  const fs::path root_ = dir_.path();
   const std::string shipped_ = ZL_SHIPPED_DATA;
 };
 
