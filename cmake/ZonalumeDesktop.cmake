@@ -6,7 +6,6 @@ set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
 
 add_library(zl_iconpng STATIC ${PROJECT_SOURCE_DIR}/resources/tools/icon_png.cpp)
 target_link_libraries(zl_iconpng PUBLIC zl_iconc)
-target_include_directories(zl_iconpng PUBLIC ${PROJECT_SOURCE_DIR})
 add_executable(icon_png ${PROJECT_SOURCE_DIR}/resources/tools/icon_png_tool.cpp)
 target_link_libraries(icon_png PRIVATE zl_iconpng)
 
