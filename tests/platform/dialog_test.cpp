@@ -50,6 +50,12 @@ class DialogTest : public PlatformTest {
   int Open(HWND owner) {
     return DialogBox(instance, "TEST", owner, MakeProcInstance(TestDlgProc, instance));
   }
+  // What the dialog procedure got, in order.
+  static std::vector<UINT> DialogMessages() {
+    std::vector<UINT> out;
+    for (const DlgCall& c : g_calls) out.push_back(c.message);
+    return out;
+  }
   std::vector<DlgCall> Commands() const {
     std::vector<DlgCall> out;
     for (const DlgCall& c : g_calls) {
@@ -73,6 +79,9 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
   GetWindowRect(owner, &ownerFrame);
   driver.ClickControl(kIdOk);
   EXPECT_EQ(Open(owner), 1);
+  // DialogBox sends WM_INITDIALOG before the dialog is shown, the click on OK sends
+  // WM_COMMAND, and after EndDialog the dialog gets WM_DESTROY before DialogBox returns.
+  EXPECT_TRUE(SameSequence(DialogMessages(), {WM_INITDIALOG, WM_COMMAND, WM_DESTROY}));
 
   ASSERT_EQ(driver.DialogsOpened().size(), 1u);
   const auto& d = Dialog();
@@ -109,6 +118,8 @@ TEST_F(DialogTest, EndDialogInInitDialogEndsBeforeShowing) {
     return FALSE;
   };
   EXPECT_EQ(Open(0), 5);
+  // EndDialog during WM_INITDIALOG: the dialog is destroyed without being shown.
+  EXPECT_TRUE(SameSequence(DialogMessages(), {WM_INITDIALOG, WM_DESTROY}));
   EXPECT_FALSE(driver.Window(Dialog().desc.id)->visible);
   EXPECT_TRUE(driver.Window(Dialog().desc.id)->destroyed);
 }

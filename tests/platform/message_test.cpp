@@ -1,5 +1,5 @@
-// The message queue: posted before painted before timer messages, SendMessage runs the
-// target at once, WM_PAINT is never pending twice, WM_QUIT ends the loop with its value.
+// The message queue: SendMessage runs the target at once, WM_QUIT ends the loop with its
+// value, closing and the run limit (the order of the queue is in message_order_test.cpp).
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
@@ -8,12 +8,6 @@ namespace {
 constexpr UINT kUser = 0x0400;
 
 class MessageTest : public PlatformTest {};
-
-std::vector<UINT> Messages(const std::vector<Logged>& log) {
-  std::vector<UINT> out;
-  for (const Logged& l : log) out.push_back(l.message);
-  return out;
-}
 
 TEST_F(MessageTest, QuitComesAfterPostedMessagesWithItsValue) {
   HWND hwnd = MakeWindow();
@@ -45,23 +39,6 @@ TEST_F(MessageTest, SendRunsTheTargetBeforeReturningPostWaitsForDispatch) {
   PostMessage(hwnd, kUser, 1, 0);
   EXPECT_EQ(LogOf(kUser).size(), 1u);
   EXPECT_FALSE(PostMessage(0x7777, kUser, 0, 0));  // no such window
-}
-
-TEST_F(MessageTest, PostedFirstThenOnePaintThenTimer) {
-  HWND hwnd = MakeWindow();
-  ShowWindow(hwnd, SW_SHOW);
-  SetTimer(hwnd, 1, 1000, nullptr);
-  SetHook([&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
-    if (m == WM_TIMER) DestroyWindow(h);
-    return false;
-  });
-  const size_t start = Log().size();
-  PostMessage(hwnd, kUser, 0, 0);
-  InvalidateRect(hwnd, nullptr, FALSE);
-  InvalidateRect(hwnd, nullptr, FALSE);
-  RunLoop();
-  const std::vector<Logged> after(Log().begin() + static_cast<long>(start), Log().end());
-  EXPECT_EQ(Messages(after), (std::vector<UINT>{kUser, WM_PAINT, WM_TIMER, WM_DESTROY}));
 }
 
 TEST_F(MessageTest, CloseByDefaultDestroysAndDestroyFollows) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <string>
 
 namespace platform_test {
 namespace {
@@ -164,6 +166,39 @@ void SetHook(Hook hook) {
 }
 const std::vector<Logged>& Log() {
   return g_log;
+}
+
+std::vector<UINT> MessagesOf(const std::vector<Logged>& log, std::size_t from) {
+  std::vector<UINT> out;
+  for (std::size_t i = from; i < log.size(); ++i) out.push_back(log[i].message);
+  return out;
+}
+
+namespace {
+
+std::string NamesOf(const std::vector<UINT>& messages) {
+  static const std::map<UINT, const char*> kNames = {
+      {WM_CREATE, "WM_CREATE"},   {WM_DESTROY, "WM_DESTROY"},       {WM_SIZE, "WM_SIZE"},
+      {WM_PAINT, "WM_PAINT"},     {WM_CLOSE, "WM_CLOSE"},           {WM_QUIT, "WM_QUIT"},
+      {WM_COMMAND, "WM_COMMAND"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_TIMER, "WM_TIMER"}};
+  std::string out = "{";
+  for (UINT m : messages) {
+    if (out.size() > 1) out += ", ";
+    const auto it = kNames.find(m);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", m);
+    out += it != kNames.end() ? it->second : hex;
+  }
+  return out + "}";
+}
+
+}  // namespace
+
+::testing::AssertionResult SameSequence(const std::vector<UINT>& got,
+                                        const std::vector<UINT>& table) {
+  if (got == table) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "sent " << NamesOf(got) << ", expected " << NamesOf(table);
 }
 
 std::string PaintedText(const HeadlessDriver::PaintRecord& paint) {

@@ -70,6 +70,14 @@ using Hook = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT* result)>;
 void SetHook(Hook hook);
 const std::vector<Logged>& Log();
 
+// The messages of `log` from index `from` on, in order.
+std::vector<UINT> MessagesOf(const std::vector<Logged>& log, std::size_t from = 0);
+
+// Checks a message-sequence table: `got` must be exactly `table`, in order. A mismatch shows
+// both sequences by message name.
+::testing::AssertionResult SameSequence(const std::vector<UINT>& got,
+                                        const std::vector<UINT>& table);
+
 // What one paint drew as text (empty when none).
 std::string PaintedText(const HeadlessDriver::PaintRecord& paint);
 
