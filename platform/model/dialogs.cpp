@@ -70,67 +70,76 @@ void SendCommand(HWND dialog, int id, HWND control, WORD notification) {
   Deliver(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, notification));
 }
 
-// Makes the dialog window and its controls, in the model and in the driver.
-HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc) {
-  Model& m = State();
-  const HWND hdlg = NewHandle();
-  if (hdlg == 0) return 0;
-  auto owned = std::make_unique<Window>();
-  Window& d = *owned;
-  d.hwnd = hdlg;
-  d.kind = WindowKind::kDialog;
-  d.owner = owner;
-  d.style = t.style;
-  d.dlgProc = proc;
-  d.text = t.caption != nullptr ? t.caption : "";
-
-  // The template's position is relative to the owner's client area; its size is the
-  // dialog's client area.
+// The dialog window of template `t`, placed in dialog units from the owner's client area
+// (the template's size is the dialog's client area); not yet known to the model or driver.
+std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, HWND owner, DLGPROC proc) {
+  auto d = std::make_unique<Window>();
+  d->hwnd = hdlg;
+  d->kind = WindowKind::kDialog;
+  d->owner = owner;
+  d->style = t.style;
+  d->dlgProc = proc;
+  d->text = t.caption != nullptr ? t.caption : "";
   int originX = 0, originY = 0;
   if (const Window* o = FindTopLevelOrDialog(owner)) {
     originX = o->frame.x + o->client.x;
     originY = o->frame.y + o->client.y;
   }
-  const bool caption = HasCaption(d);
-  const Rect frame = FrameAround(Rect{0, 0, DluX(t.cx), DluY(t.cy)}, m.metrics, caption, false);
-  d.frame = Rect{originX + DluX(t.x), originY + DluY(t.y), frame.width, frame.height};
-  d.client = ClientWithin(d.frame, m.metrics, caption, false);
-  m.windows[hdlg] = std::move(owned);
+  const Metrics& m = State().metrics;
+  const bool caption = HasCaption(*d);
+  const Rect frame = FrameAround(Rect{0, 0, DluX(t.cx), DluY(t.cy)}, m, caption, false);
+  d->frame = Rect{originX + DluX(t.x), originY + DluY(t.y), frame.width, frame.height};
+  d->client = ClientWithin(d->frame, m, caption, false);
+  return d;
+}
+
+// Adds the control of template item `item` to dialog `hdlg`, in the model and the driver.
+// Returns false when no handle is left.
+bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HINSTANCE instance) {
+  Model& m = State();
+  const HWND hc = NewHandle();
+  if (hc == 0) return false;
+  auto control = std::make_unique<Window>();
+  Window& c = *control;
+  c.hwnd = hc;
+  c.kind = WindowKind::kControl;
+  c.owner = hdlg;
+  c.style = item.style;
+  c.controlId = item.id;
+  c.controlKind = kind;
+  c.text = item.text != nullptr ? item.text : "";
+  const bool icon = kind == ControlKind::kIcon;
+  c.frame = Rect{DluX(item.x), DluY(item.y), icon ? kIconSize : DluX(item.cx),
+                 icon ? kIconSize : DluY(item.cy)};
+  c.visible = true;
+  c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
+
+  ControlSpec desc;
+  desc.id = hc;
+  desc.controlId = item.id;
+  desc.kind = kind;
+  if (!icon && kind != ControlKind::kListBox) desc.text = c.text;
+  desc.rect = c.frame;
+  desc.border = (item.style & WS_BORDER) != 0;
+  desc.verticalScroll = (item.style & WS_VSCROLL) != 0;
+  if (icon) desc.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
+  m.windows[hc] = std::move(control);
+  FindWindow(hdlg)->controls.push_back(hc);
+  m.driver->CreateControl(hdlg, desc);
+  return true;
+}
+
+// Makes the dialog window and its controls, in the model and in the driver.
+HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc) {
+  Model& m = State();
+  const HWND hdlg = NewHandle();
+  if (hdlg == 0) return 0;
+  m.windows[hdlg] = NewDialog(hdlg, t, owner, proc);
   m.driver->CreateTopLevel(SpecOf(*FindWindow(hdlg), TopLevelKind::kDialog));
-
   for (int i = 0; t.items != nullptr && i < t.count; ++i) {
-    const DialogItemTemplate& item = t.items[i];
     ControlKind kind;
-    if (!KindOf(item, &kind)) continue;  // a class this platform has no control for
-    const HWND hc = NewHandle();
-    if (hc == 0) break;
-    auto control = std::make_unique<Window>();
-    Window& c = *control;
-    c.hwnd = hc;
-    c.kind = WindowKind::kControl;
-    c.owner = hdlg;
-    c.style = item.style;
-    c.controlId = item.id;
-    c.controlKind = kind;
-    c.text = item.text != nullptr ? item.text : "";
-    const bool icon = kind == ControlKind::kIcon;
-    c.frame = Rect{DluX(item.x), DluY(item.y), icon ? kIconSize : DluX(item.cx),
-                   icon ? kIconSize : DluY(item.cy)};
-    c.visible = true;
-    c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
-
-    ControlSpec desc;
-    desc.id = hc;
-    desc.controlId = item.id;
-    desc.kind = kind;
-    if (!icon && kind != ControlKind::kListBox) desc.text = c.text;
-    desc.rect = c.frame;
-    desc.border = (item.style & WS_BORDER) != 0;
-    desc.verticalScroll = (item.style & WS_VSCROLL) != 0;
-    if (icon) desc.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
-    m.windows[hc] = std::move(control);
-    FindWindow(hdlg)->controls.push_back(hc);
-    m.driver->CreateControl(hdlg, desc);
+    if (!KindOf(t.items[i], &kind)) continue;  // a class this platform has no control for
+    if (!AddControl(hdlg, t.items[i], kind, instance)) break;
   }
   return hdlg;
 }

@@ -14,6 +14,36 @@ constexpr int kDefaultY = 32;
 constexpr int kDefaultWidth = 400;
 constexpr int kDefaultHeight = 300;
 
+// A new top-level window of class `cls`, not yet known to the model or the driver. `asked` is
+// CreateWindow's x, y, width and height, CW_USEDEFAULT included; the window is invalid, so it
+// paints when first updated.
+std::unique_ptr<Window> NewTopLevel(HWND hwnd, const WindowClass& cls, LPCSTR windowName,
+                                    DWORD style, const Rect& asked, HWND parent, HMENU menu) {
+  auto w = std::make_unique<Window>();
+  w->hwnd = hwnd;
+  w->kind = WindowKind::kTopLevel;
+  w->owner = FindWindow(parent) != nullptr ? parent : 0;
+  w->style = style;
+  w->classStyle = cls.style;
+  w->proc = cls.proc;
+  w->text = windowName != nullptr ? windowName : "";
+  const bool placeByWm = asked.x == CW_USEDEFAULT;
+  w->frame.x = placeByWm ? kDefaultX : asked.x;
+  w->frame.y = placeByWm ? kDefaultY : asked.y;
+  // CW_USEDEFAULT as the width gives the default height as well.
+  const bool defaultSize = asked.width == CW_USEDEFAULT;
+  w->frame.width = defaultSize ? kDefaultWidth : std::max(0, asked.width);
+  w->frame.height = defaultSize ? kDefaultHeight : std::max(0, asked.height);
+  if (menu != 0 && FindMenu(menu) != nullptr) {
+    w->menu = menu;
+  } else if (!cls.menuName.empty()) {
+    w->menu = LoadMenuFrom(cls.instance, cls.menuName);
+  }
+  ApplyClientLayout(*w);
+  w->invalid = true;
+  return w;
+}
+
 }  // namespace
 
 void ApplyClientLayout(Window& w) {
@@ -112,42 +142,22 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
   const HWND hwnd = NewHandle();
   if (hwnd == 0) return 0;
 
-  auto owned = std::make_unique<Window>();
-  Window& w = *owned;
-  w.hwnd = hwnd;
-  w.kind = WindowKind::kTopLevel;
-  w.owner = FindWindow(parent) != nullptr ? parent : 0;
-  w.style = style;
-  w.classStyle = cls->second.style;
-  w.proc = cls->second.proc;
-  w.text = windowName != nullptr ? windowName : "";
-  const bool placeByWm = x == CW_USEDEFAULT;
-  w.frame.x = placeByWm ? kDefaultX : x;
-  w.frame.y = placeByWm ? kDefaultY : y;
-  w.frame.width = width == CW_USEDEFAULT ? kDefaultWidth : std::max(0, width);
-  w.frame.height = width == CW_USEDEFAULT ? kDefaultHeight : std::max(0, height);
-  if (menu != 0 && FindMenu(menu) != nullptr) {
-    w.menu = menu;
-  } else if (!cls->second.menuName.empty()) {
-    w.menu = LoadMenuFrom(cls->second.instance, cls->second.menuName);
-  }
-  ApplyClientLayout(w);
-  w.invalid = true;
-  const HICON icon = cls->second.icon;
+  auto owned =
+      NewTopLevel(hwnd, cls->second, windowName, style, Rect{x, y, width, height}, parent, menu);
+  const Window& w = *owned;
   m.windows[hwnd] = std::move(owned);
-
   TopLevelSpec desc = SpecOf(w, TopLevelKind::kMain);
-  desc.placeByWindowManager = placeByWm;
-  desc.iconRgba = IconPixels(icon);
+  desc.placeByWindowManager = x == CW_USEDEFAULT;
+  desc.iconRgba = IconPixels(cls->second.icon);
   m.driver->CreateTopLevel(desc);
 
   CREATESTRUCT cs{};
   cs.lpCreateParams = param;
   cs.hInstance = instance;
-  cs.hMenu = FindWindow(hwnd)->menu;
+  cs.hMenu = w.menu;
   cs.hwndParent = parent;
-  cs.cx = FindWindow(hwnd)->frame.width;
-  cs.cy = FindWindow(hwnd)->frame.height;
+  cs.cx = w.frame.width;
+  cs.cy = w.frame.height;
   cs.x = x;
   cs.y = y;
   cs.style = static_cast<LONG>(style);
@@ -157,7 +167,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     DestroyWindowTree(hwnd);
     return 0;
   }
-  if (FindWindow(hwnd) == nullptr) return 0;
+  if (FindWindow(hwnd) == nullptr) return 0;  // destroyed during WM_CREATE
   if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
   return hwnd;
 }

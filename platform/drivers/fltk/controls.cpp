@@ -10,12 +10,9 @@
 namespace platform::fltk {
 
 void ControlOwner::Report(InputEvent::Kind kind, int index) const {
-  InputEvent event;
-  event.kind = kind;
-  event.window = window;
+  InputEvent& event = queue->Push(kind, window);
   event.control = control;
   event.index = index;
-  queue->Push(event);
 }
 
 PushButton::PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner)

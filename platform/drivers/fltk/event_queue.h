@@ -10,7 +10,14 @@ namespace platform::fltk {
 
 class EventQueue {
  public:
-  void Push(const InputEvent& event) { events_.push_back(event); }
+  // Queues an event of `kind` from `window` and returns it, for the caller to fill in what
+  // that kind carries (commandId, control, index, key, frame).
+  InputEvent& Push(InputEvent::Kind kind, NativeId window) {
+    InputEvent& event = events_.emplace_back();
+    event.kind = kind;
+    event.window = window;
+    return event;
+  }
   bool Empty() const { return events_.empty(); }
   // Returns the queued events in the order they happened and empties the queue.
   std::vector<InputEvent> Drain();

@@ -108,10 +108,7 @@ void MessageBoxWindow::Dismiss() {
   if (dismissed_) return;
   dismissed_ = true;
   hide();
-  InputEvent event;
-  event.kind = InputEvent::Kind::kMessageBoxDismissed;
-  event.window = id_;
-  queue_.Push(event);
+  queue_.Push(InputEvent::Kind::kMessageBoxDismissed, id_);
 }
 
 bool MessageBoxWindow::HandleKey(int key) {

@@ -54,11 +54,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   if (menuHeight > 0) {
     menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {
-      InputEvent event;
-      event.kind = InputEvent::Kind::kMenuCommand;
-      event.window = id_;
-      event.commandId = commandId;
-      queue_.Push(event);
+      queue_.Push(InputEvent::Kind::kMenuCommand, id_).commandId = commandId;
     });
   }
   end();
@@ -112,24 +108,22 @@ void TopLevelWindow::RaiseAndActivate() {
 }
 
 bool TopLevelWindow::HandleModelKey(int key, bool shift) {
-  InputEvent event;
-  event.kind = InputEvent::Kind::kKey;
-  event.window = id_;
+  InputEvent::Key modelKey;
   switch (key) {
     case FL_Enter:
     case FL_KP_Enter:
-      event.key = InputEvent::Key::kEnter;
+      modelKey = InputEvent::Key::kEnter;
       break;
     case FL_Escape:
-      event.key = InputEvent::Key::kEscape;
+      modelKey = InputEvent::Key::kEscape;
       break;
     case FL_Tab:
-      event.key = shift ? InputEvent::Key::kShiftTab : InputEvent::Key::kTab;
+      modelKey = shift ? InputEvent::Key::kShiftTab : InputEvent::Key::kTab;
       break;
     default:
       return false;
   }
-  if (enabled_) queue_.Push(event);
+  if (enabled_) queue_.Push(InputEvent::Kind::kKey, id_).key = modelKey;
   return true;
 }
 
@@ -141,11 +135,8 @@ void TopLevelWindow::resize(int x, int y, int w, int h) {
   const bool sized = after.width != before.width || after.height != before.height;
   const bool moved = after.x != before.x || after.y != before.y;
   if (!sized && !moved) return;
-  InputEvent event;
-  event.kind = sized ? InputEvent::Kind::kResized : InputEvent::Kind::kMoved;
-  event.window = id_;
-  event.frame = FrameFromInner(after);
-  queue_.Push(event);
+  queue_.Push(sized ? InputEvent::Kind::kResized : InputEvent::Kind::kMoved, id_).frame =
+      FrameFromInner(after);
   positionKnown_ = true;
 }
 
@@ -166,10 +157,7 @@ void TopLevelWindow::CloseClicked(Fl_Widget*, void* data) {
 }
 
 void TopLevelWindow::Report(InputEvent::Kind kind) {
-  InputEvent event;
-  event.kind = kind;
-  event.window = id_;
-  queue_.Push(event);
+  queue_.Push(kind, id_);
 }
 
 }  // namespace platform::fltk
