@@ -37,9 +37,10 @@ sleep 1
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "$title" ] || fail "title is \"$name\", expected \"$title\""
 
-# The fitted frame at 96 dpi is 264 x 71 (20 characters x 8 + 2 + 3 x 34; 2 + 19 + 25 + 1.5 x 17);
-# the toolkit window is that frame without the border and caption the window manager draws:
-# 262 wide, and the menu bar (25) with the client area (25) below it.
+# At 96 dpi the fitted frame is the title's 20 characters x 8 + 3 caption buttons x 34 + the two
+# borders wide, and the borders + caption + menu bar 25 + 1.5 x 17 high. The toolkit window is
+# that frame without the border and caption the window manager draws, whatever their size:
+# 160 + 102 = 262 wide, and the menu bar (25) with the client area (25, from 25.5) below it.
 want_w=262
 want_h=50
 menu=25

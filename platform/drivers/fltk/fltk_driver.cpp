@@ -250,6 +250,7 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
     if (display == nullptr) return fail("zonalume: cannot open the X display (is DISPLAY set?)");
     fl_open_display(display);
   }
+  fltk::TheDisplayMetrics();
   fltk::TheSystemFont();
   FltkDriver::open_ = true;
   return std::make_unique<FltkDriver>();

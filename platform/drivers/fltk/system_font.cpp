@@ -20,7 +20,7 @@ SystemFont Choose() {
   SystemFont best;
   int bestHeightError = 1 << 30;
   double bestWidthError = 1e9;
-  for (Fl_Fontsize size = 8; size <= 32; ++size) {
+  for (Fl_Fontsize size = target.fontHeight / 2; size <= 2 * target.fontHeight; ++size) {
     fl_font(FL_HELVETICA, size);
     const int heightError = std::abs(fl_height() - target.fontHeight);
     const double widthError = std::fabs(AverageLowerCaseWidth() - target.aveCharWidth);

@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
+
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
@@ -50,7 +52,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   const int menuHeight = desc.menuBar.empty() ? 0 : TheDisplayMetrics().menuHeight;
   begin();
   const bool isMain = desc.kind == TopLevelKind::kMain;
-  client_ = new ClientView(0, menuHeight, inner.width, inner.height - menuHeight,
+  client_ = new ClientView(0, menuHeight, inner.width, std::max(0, inner.height - menuHeight),
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   if (menuHeight > 0) {
     menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {
@@ -127,9 +129,19 @@ bool TopLevelWindow::HandleModelKey(int key, bool shift) {
   return true;
 }
 
+void TopLevelWindow::LayOut() {
+  const int menuHeight = menuBar_ != nullptr ? TheDisplayMetrics().menuHeight : 0;
+  if (menuBar_ != nullptr) menuBar_->resize(0, 0, w(), menuHeight);
+  client_->resize(0, menuHeight, w(), std::max(0, h() - menuHeight));
+  init_sizes();
+}
+
 void TopLevelWindow::resize(int x, int y, int w, int h) {
   const Rect before = CurrentInner(*this);
   Fl_Double_Window::resize(x, y, w, h);
+  // A window made smaller than its menu bar (the first size of a main window at a high
+  // resolution) leaves FLTK's proportional layout wrong: place the two parts explicitly.
+  if (client_ != nullptr) LayOut();
   if (applying_ || !shown()) return;
   const Rect after = CurrentInner(*this);
   const bool sized = after.width != before.width || after.height != before.height;

@@ -47,6 +47,8 @@ class TopLevelWindow : public Fl_Double_Window {
 
  private:
   static void CloseClicked(Fl_Widget* widget, void* data);
+  // Puts the menu bar across the top and the client view below it, at the window's size.
+  void LayOut();
   void Report(InputEvent::Kind kind);
 
   NativeId id_;

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The real program at 96, 144 and 192 dpi (the Xft.dpi resource), each on a private Xvfb with
+# openbox, whose title font follows the same resource: the main window's caption shows the whole
+# title "Zonalume - Marquesas Islands", and the Location dialog's caption its whole text.
+#
+# A caption shows its whole text when the text is as wide as in a window far wider than it
+# needs: openbox cuts a title that does not fit and ends it with an ellipsis. The text is
+# openbox's white on its blue title bar, and white appears nowhere else in the bar.
+#
+# usage: dpi_test.sh PROGRAM DATA_DIR SHOT_DIR   (screenshots: SHOT_DIR/<what>-<dpi>.png)
+set -u
+[ -n "${DPI_TEST_TRACE:-}" ] && set -x
+program=$1
+data=$2
+shots=$3
+mkdir -p "$shots"
+
+xvfb= wm= pid= work=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  [ -n "$work" ] && rm -rf "$work"
+  pid= wm= xvfb= work=
+}
+trap cleanup EXIT
+fail() {
+  echo "dpi_test: $*" >&2
+  exit 1
+}
+
+# The first shown window named $1 (a pattern), waiting up to 10 seconds. A plain retry rather
+# than `search --sync`, which gives up when a window goes away while it looks.
+find_window() {
+  local found
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# The window's absolute position and size: X, Y, WIDTH, HEIGHT (xwininfo's; xdotool's
+# position of a framed window is off by the frame).
+geometry() {
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\([0-9-]*\)/X=\1/p;
+    s/^ *Absolute upper-left Y: *\([0-9-]*\)/Y=\1/p; s/^ *Width: *\([0-9]*\)/WIDTH=\1/p;
+    s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
+}
+
+# Width of the white text in the caption of window $1 (a client window), from a screenshot
+# of the screen saved as $2.
+caption_text_width() {
+  local wid=$1 shot=$2 l r t b
+  read -r l r t b < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  [ -n "$b" ] || return 1
+  geometry "$wid"
+  import -window root "$shot" 2>/dev/null || return 1
+  /usr/bin/convert "$shot" -crop "$((WIDTH + l + r))x$((t - b))+$((X - l))+$((Y - t))" +repage \
+    -fill black +opaque "#FFFFFF" -format "%@" info: 2>/dev/null | sed 's/x.*//'
+}
+
+# Starts Xvfb with the resolution resource and openbox on it. -noreset keeps the resource when
+# the last client leaves.
+start_display() {
+  local dpi=$1 fdfile
+  fdfile=$(mktemp)
+  Xvfb -noreset -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  [ -s "$fdfile" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  rm -f "$fdfile"
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || fail "xrdb failed"
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.05
+  done
+  sleep 0.5  # openbox announces itself before it is ready to manage windows
+}
+
+# dpi, then the menu bar's height and the average character width there (25 and 8 at 96 dpi,
+# scaled by dpi / 96): where to click "Location" on the menu bar.
+check_at() {
+  local dpi=$1 menu=$2 ave=$3 wid did fitted full dialog dialog_full
+  start_display "$dpi"
+  work=$(mktemp -d)
+  cp "$data"/* "$work"/
+  printf 'Marquesas Islands:-9.5\nAden:3\n' >"$work/zonalume.dat"
+  (cd "$work" && exec "$program") &
+  pid=$!
+  wid=$(find_window "^Zonalume - Marquesas Islands$")
+  [ -n "$wid" ] || fail "$dpi dpi: no main window"
+  sleep 1  # the first paint fits the window; let the window manager settle
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  sleep 0.3
+
+  fitted=$(caption_text_width "$wid" "$shots/main-$dpi.png") || fail "$dpi dpi: no screenshot"
+
+  # The Location dialog, through a click on the menu bar's "Location".
+  geometry "$wid"
+  xdotool mousemove --sync $((X + 3 * ave)) $((Y + menu / 2))
+  sleep 0.2
+  xdotool click 1
+  did=$(find_window "^Select a Location$")
+  [ -n "$did" ] || fail "$dpi dpi: the Location dialog did not open"
+  sleep 0.5
+  dialog=$(caption_text_width "$did" "$shots/location-$dpi.png") || fail "$dpi dpi: no dialog shot"
+  xdotool windowactivate --sync "$did" >/dev/null 2>&1
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 50); do
+    xdotool search --name "^Select a Location$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+
+  # The same captions in a main window wide enough for any of them.
+  xdotool windowmove --sync "$wid" 0 100 >/dev/null 2>&1
+  xdotool windowsize --sync "$wid" 1500 "$HEIGHT" >/dev/null 2>&1
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  sleep 0.5
+  full=$(caption_text_width "$wid" "$shots/wide-$dpi.png")
+  xdotool set_window --name "Select a Location" "$wid"
+  sleep 0.5
+  dialog_full=$(caption_text_width "$wid" "$shots/wide-dialog-caption-$dpi.png")
+
+  echo "dpi_test: $dpi dpi: title text $fitted px (whole: $full), dialog caption $dialog px" \
+    "(whole: $dialog_full)"
+  [ -n "$full" ] && [ "$full" -gt 0 ] || fail "$dpi dpi: no caption text found"
+  [ "$fitted" -ge $((full - 1)) ] || fail "$dpi dpi: the main window's title is cut"
+  [ -n "$dialog_full" ] && [ "$dialog" -ge $((dialog_full - 1)) ] ||
+    fail "$dpi dpi: the Location dialog's caption is cut"
+  cleanup
+}
+
+check_at 96 25 8
+check_at 144 38 12
+check_at 192 50 16
+echo "dpi_test: whole captions at 96, 144 and 192 dpi; screenshots in $shots"
