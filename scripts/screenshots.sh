@@ -51,14 +51,14 @@ shoot() {
 mkdir -p "$root/docs"
 (cd "$root/data" && exec "$program") &
 pid=$!
-main=$(timeout 10 xdotool search --sync --name "^Zonalume - " | head -n 1)
+main=$("$root/scripts/find-window.sh" "^Zonalume - ")
 xdotool windowmove --sync "$main" 40 40 2>/dev/null || true
 sleep 1.5
 shoot "$root/docs/main-window.png" "$main"
 
 # "Location" is the first item of the menu bar.
 xdotool mousemove --window "$main" 30 12 click 1
-dialog=$(timeout 10 xdotool search --sync --name "^Select a Location$" | head -n 1)
+dialog=$("$root/scripts/find-window.sh" "^Select a Location$")
 sleep 1
 shoot "$root/docs/location-dialog.png" "$main" "$dialog"
 

@@ -29,7 +29,7 @@ title="Zonalume - Kathmandu"
 (cd "$work" && exec "$program") &
 pid=$!
 
-wid=$(timeout 10 xdotool search --sync --name "^Zonalume - " | head -n 1)
+wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - ")
 [ -n "$wid" ] || fail "no window titled \"Zonalume - ...\" appeared"
 # The first paint re-titles and re-sizes; give the window manager a moment to settle.
 sleep 1

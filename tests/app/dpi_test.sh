@@ -14,6 +14,7 @@ program=$1
 data=$2
 shots=$3
 mkdir -p "$shots"
+find_window="$(dirname "$0")/../../scripts/find-window.sh"
 
 xvfb= wm= pid= work=
 cleanup() {
@@ -28,18 +29,6 @@ trap cleanup EXIT
 fail() {
   echo "dpi_test: $*" >&2
   exit 1
-}
-
-# The first shown window named $1 (a pattern), waiting up to 10 seconds. A plain retry rather
-# than `search --sync`, which gives up when a window goes away while it looks.
-find_window() {
-  local found
-  for _ in $(seq 100); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  echo "$found"
 }
 
 # The window's absolute position and size: X, Y, WIDTH, HEIGHT (xwininfo's; xdotool's
@@ -96,7 +85,7 @@ check_at() {
   printf 'Marquesas Islands:-9.5\nAden:3\n' >"$work/zonalume.dat"
   (cd "$work" && exec "$program") &
   pid=$!
-  wid=$(find_window "^Zonalume - Marquesas Islands$")
+  wid=$("$find_window" "^Zonalume - Marquesas Islands$" 10 --onlyvisible)
   [ -n "$wid" ] || fail "$dpi dpi: no main window"
   sleep 1  # the first paint fits the window; let the window manager settle
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
@@ -109,7 +98,7 @@ check_at() {
   xdotool mousemove --sync $((X + 3 * ave)) $((Y + menu / 2))
   sleep 0.2
   xdotool click 1
-  did=$(find_window "^Select a Location$")
+  did=$("$find_window" "^Select a Location$" 10 --onlyvisible)
   [ -n "$did" ] || fail "$dpi dpi: the Location dialog did not open"
   sleep 0.5
   dialog=$(caption_text_width "$did" "$shots/location-$dpi.png") || fail "$dpi dpi: no dialog shot"

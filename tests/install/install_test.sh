@@ -64,7 +64,7 @@ start_clock() {
   shift
   (cd "$empty" && exec env HOME="$home" "$@") &
   pids+=($!)
-  wid=$(timeout 10 xdotool search --sync --name "^Zonalume - " | head -n 1)
+  wid=$("$source/scripts/find-window.sh" "^Zonalume - ")
   [ -n "$wid" ] || fail "no clock window appeared for: $*"
   sleep 0.5
   local name
@@ -105,7 +105,7 @@ for _ in 1 2 3; do
   xdotool key --clearmodifiers alt+h
   sleep 0.5
   xdotool key --clearmodifiers i
-  help=$(timeout 3 xdotool search --sync --name "^Zonalume Help$" | head -n 1)
+  help=$("$source/scripts/find-window.sh" "^Zonalume Help$" 3)
   [ -n "$help" ] && break
   echo "install_test: Help > Index: no help window yet, trying again" >&2
   xdotool key --clearmodifiers Escape  # a menu left open
