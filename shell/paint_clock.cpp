@@ -1,11 +1,11 @@
 // One paint of the main window: the chime, the re-title and re-size after a change, and the
 // clock text centred at the top of a white client area.
 #include <cstdio>
-#include <cstring>
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
 #include "core/location_table.h"
+#include "core/text_length.h"
 #include "shell/shell.h"
 
 void FitWindowToTitle(HWND hwnd, HDC hdc) {
@@ -16,7 +16,7 @@ void FitWindowToTitle(HWND hwnd, HDC hdc) {
     name = g_locationTable.records[g_clockState.currentIndex].name;
   }
   std::snprintf(title, sizeof title, "%s - %.79s", kAppName, name);
-  g_clockState.titleLength = static_cast<std::int16_t>(std::strlen(title));
+  g_clockState.titleLength = static_cast<std::int16_t>(CharacterCount(title));
   SetWindowText(hwnd, title);
 
   TEXTMETRIC tm;

@@ -23,6 +23,32 @@ TEST_F(FittingTest, FirstPaintTitlesWithTheFirstLocationAndSizesByTheTitle) {
   EXPECT_GE(w.raiseCount, 1) << "the fit raises and activates the window";
 }
 
+struct NameCase {
+  const char* line;
+  const char* title;
+  int width;
+};
+
+class NameFittingTest : public AppTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameFittingTest, NamesAreFittedByTheirCharacters) {
+  WriteLocations({GetParam().line});
+  StartDriver(JanuaryAt(12, 0, 0), 1500ms);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(MainWindow().desc.title, GetParam().title);
+  EXPECT_EQ(MainWindow().desc.frame.width, GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, NameFittingTest,
+    ::testing::Values(
+        // "Zonalume - Zürich" in UTF-8: 17 characters (18 bytes) x 8 + 2 + 3 x 34 = 240.
+        NameCase{"Z\xC3\xBCrich:1", "Zonalume - Z\xC3\xBCrich", 240},
+        // The same name in Latin-1 is 17 bytes, one character each: 240 as well.
+        NameCase{"Z\xFCrich:1", "Zonalume - Z\xFCrich", 240},
+        // Two three-byte characters: 13 characters (17 bytes) x 8 + 104 = 208.
+        NameCase{"\xE6\x9D\xB1\xE4\xBA\xAC:9", "Zonalume - \xE6\x9D\xB1\xE4\xBA\xAC", 208}));
+
 TEST_F(FittingTest, EmptyTableGivesTheEmptyNameTitleAndElevenCharacterWidth) {
   WriteFile("zonalume.dat", "\n\n");
   StartDriver(JanuaryAt(12, 0, 0), 1500ms);

@@ -3,6 +3,9 @@
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace platform::fltk::testing {
@@ -46,6 +49,62 @@ TEST_F(WindowTest, PlacedWindowSitsInsideTheModelFrame) {
   const Rect r = RootGeometry(window);
   EXPECT_EQ(r.x, 200 + DisplayMetrics().borderWidth);
   EXPECT_EQ(r.y, 150 + DisplayMetrics().borderHeight + DisplayMetrics().captionHeight);
+}
+
+// WM_NAME as a window manager that reads only it sees it: the property's type and the text it
+// decodes to, in UTF-8.
+struct LegacyName {
+  std::string type;
+  std::string utf8;
+};
+
+LegacyName ReadLegacyName(const Fl_Window* window) {
+  XTextProperty property{};
+  if (!XGetWMName(fl_display, fl_xid(window), &property) || property.value == nullptr) return {};
+  LegacyName name;
+  if (char* type = XGetAtomName(fl_display, property.encoding)) {
+    name.type = type;
+    XFree(type);
+  }
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(fl_display, &property, &list, &count) >= Success && count > 0) {
+    name.utf8 = list[0];
+  }
+  if (list != nullptr) XFreeStringList(list);
+  XFree(property.value);
+  return name;
+}
+
+TEST_F(WindowTest, WmNameHoldsTheTitleInTheXConventionAndNetWmNameInUtf8) {
+  const struct {
+    const char* title;
+    const char* type;
+  } table[] = {
+      {"Zonalume - Kathmandu", "STRING"},
+      {"Zonalume - Z\xC3\xBCrich", "STRING"},  // Zürich: Latin-1 holds it
+      {"Zonalume - \xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "COMPOUND_TEXT"},  // Łódź: outside Latin-1
+  };
+  driver_->CreateTopLevel(MainSpec(1, table[0].title, Rect{100, 100, 300, 80}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.title);
+    driver_->SetTitle(1, c.title);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(WindowName(window), c.title) << "_NET_WM_NAME";
+    const LegacyName legacy = ReadLegacyName(window);
+    EXPECT_EQ(legacy.type, c.type);
+    EXPECT_EQ(legacy.utf8, c.title);
+  }
+  // A window shown with a title outside Latin-1 has it right from the start.
+  driver_->CreateTopLevel(MainSpec(2, table[2].title, Rect{100, 300, 300, 80}));
+  Fl_Window* second = ShowAndMap(2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ReadLegacyName(second).type, "COMPOUND_TEXT");
+  EXPECT_EQ(ReadLegacyName(second).utf8, table[2].title);
 }
 
 TEST_F(WindowTest, TitleBytesThatAreNotUtf8PassThrough) {

@@ -201,6 +201,7 @@ class FltkDriver final : public Driver {
     Fl_Window* owner = Find(desc.owner);
     auto box = std::make_unique<MessageBoxWindow>(desc, text, icon, owner, queue_);
     box->show();
+    fltk::SetLegacyTitle(*box);
     fltk::RequestActivation(*box);
     messageBoxes_[desc.id] = std::move(box);
   }

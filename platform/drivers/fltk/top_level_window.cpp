@@ -77,6 +77,7 @@ int TopLevelWindow::ClientTop() const {
 void TopLevelWindow::SetTitle(const std::string& title) {
   title_ = title;
   label(title_.c_str());
+  if (shown()) SetLegacyTitle(*this);
 }
 
 void TopLevelWindow::SetModelFrame(const Rect& frame) {
@@ -100,7 +101,10 @@ void TopLevelWindow::Present(const std::vector<DrawOp>& ops) {
 void TopLevelWindow::ShowWindow() {
   const bool wasShown = shown();
   show();
-  if (!wasShown) SetWindowFunctions(*this, resizable_, minimizable_);
+  if (!wasShown) {
+    SetWindowFunctions(*this, resizable_, minimizable_);
+    SetLegacyTitle(*this);
+  }
 }
 
 void TopLevelWindow::RaiseAndActivate() {

@@ -1,8 +1,12 @@
 #include "platform/drivers/fltk/window_hints.h"
 
 #include <FL/Fl_Window.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
 
 namespace platform::fltk {
 namespace {
@@ -26,6 +30,23 @@ void SetWindowFunctions(const Fl_Window& window, bool resizable, bool minimizabl
   const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
   XChangeProperty(fl_display, xid, atom, atom, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+void SetLegacyTitle(const Fl_Window& window) {
+  const Window xid = fl_xid(&window);
+  const char* title = window.label();
+  if (!xid || title == nullptr) return;
+  const int length = static_cast<int>(std::strlen(title));
+  if (length > 0 && fl_utf8test(title, length) == 0) return;
+  char* list[] = {const_cast<char*>(title)};
+  XTextProperty property{};
+  // XStdICCTextStyle: STRING when every character is in Latin-1, COMPOUND_TEXT otherwise.
+  if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &property) < Success) {
+    return;
+  }
+  XSetWMName(fl_display, xid, &property);
+  XSetWMIconName(fl_display, xid, &property);
+  XFree(property.value);
 }
 
 void RequestActivation(const Fl_Window& window) {

@@ -1,0 +1,35 @@
+// Titles are measured in characters: UTF-8 code points, or bytes for text that is not UTF-8.
+#include "core/text_length.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+TEST(TextLength, Utf8CountsCodePointsOtherBytesCountOneEach) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    std::size_t characters;
+  } table[] = {
+      {""sv, 0},
+      {"Zonalume - Kathmandu"sv, 20},
+      {"Z\xC3\xBCrich"sv, 6},             // Zürich: ü is two bytes
+      {"\xE6\x9D\xB1\xE4\xBA\xAC"sv, 2},  // two three-byte characters
+      {"\xF0\x9F\x8C\x8D globe"sv, 7},    // a four-byte character
+      {"Z\xFCrich"sv, 6},                 // Latin-1: one byte each
+      {"\xC3"sv, 1},                      // a sequence cut short
+      {"ab\xC3\x28"sv, 4},                // a lead byte without continuation
+      {"\xC0\xAF"sv, 2},                  // an overlong '/'
+      {"\xED\xA0\x80"sv, 3},              // a surrogate
+      {"\xF4\x90\x80\x80"sv, 4},          // above U+10FFFF
+      {"\x80x"sv, 2},                     // a stray continuation byte
+      {"a\0b"sv, 3},                      // NUL is a character like any other
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(CharacterCount(c.text), c.characters) << testing::PrintToString(std::string(c.text));
+  }
+}
+
+}  // namespace
