@@ -14,8 +14,8 @@ CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(C
 BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
-TEST_PACKAGES  := libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils x11-xserver-utils \
-                  imagemagick fonts-dejavu-core tzdata
+TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \
+                  x11-xserver-utils imagemagick fonts-dejavu-core tzdata
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time

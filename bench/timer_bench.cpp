@@ -59,6 +59,7 @@ class CountingDriver final : public Driver {
                     int selected) override {
     inner_.SetListItems(c, items, selected);
   }
+  void ShowListItem(platform::NativeId c, int index) override { inner_.ShowListItem(c, index); }
   void SetFocus(platform::NativeId w, platform::NativeId c) override { inner_.SetFocus(w, c); }
   void PresentClient(platform::NativeId w, const std::vector<platform::DrawOp>& ops) override {
     inner_.PresentClient(w, ops);

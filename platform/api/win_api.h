@@ -167,6 +167,7 @@ constexpr DWORD SS_CENTER = 0x0001;
 constexpr DWORD SS_ICON = 0x0003;
 constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
+constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;  // without it, the height is whole rows
 
 constexpr int CW_USEDEFAULT = -32768;
 

@@ -93,6 +93,7 @@ struct ControlSpec {
   Rect rect;         // pixels, relative to the client area
   bool border = false;
   bool verticalScroll = false;
+  int itemHeight = 0;  // kListBox: the height of one row in pixels
   std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
 };
 
@@ -118,16 +119,33 @@ struct InputEvent {
   enum class Kind {
     kMenuCommand,          // a menu item was chosen: commandId
     kButtonClicked,        // control was clicked
-    kListSelect,           // control's item `index` was selected by a click
+    kListSelect,           // control's item `index` was selected by a click or a drag
     kListDoubleClick,      // control's item `index` was double-clicked
     kFocusControl,         // the user gave control the focus (a click)
-    kKey,                  // key pressed in window: kEnter, kEscape, kTab, kShiftTab
+    kKey,                  // a key pressed in window (kSpace: released); kCharacter: `text`
     kCloseRequested,       // the window's Close (title-bar button or system menu)
     kResized,              // the user resized window; frame holds its new outer rectangle
     kMoved,                // the window manager moved window; frame holds its new rectangle
     kMessageBoxDismissed,  // the message box window was dismissed
   } kind = Kind::kMenuCommand;
-  enum class Key { kNone, kEnter, kEscape, kTab, kShiftTab } key = Key::kNone;
+  enum class Key {
+    kNone,
+    kEnter,
+    kEscape,
+    kTab,
+    kShiftTab,
+    kSpace,
+    kUp,
+    kDown,
+    kLeft,
+    kRight,
+    kPageUp,
+    kPageDown,
+    kHome,
+    kEnd,
+    kCharacter,  // a typed character without Ctrl or Alt, as UTF-8 in `text`
+  } key = Key::kNone;
+  std::string text;
   NativeId window = 0;
   NativeId control = 0;
   unsigned commandId = 0;
@@ -166,8 +184,12 @@ class Driver {
   virtual void SetMenuCheck(NativeId window, unsigned commandId, bool checked) = 0;
 
   virtual void CreateControl(NativeId window, const ControlSpec& desc) = 0;
+  // Replaces a list box's items and selection (`selected` -1: none). The list keeps its
+  // scroll position: a selection made by a click stays under the pointer.
   virtual void SetListItems(NativeId control, const std::vector<std::string>& items,
                             int selected) = 0;
+  // Scrolls the list box as little as needed to show item `index` whole.
+  virtual void ShowListItem(NativeId control, int index) = 0;
   virtual void SetFocus(NativeId window, NativeId control) = 0;
 
   // Replaces what the window's client area shows with the result of one paint.

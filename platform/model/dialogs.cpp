@@ -70,6 +70,71 @@ void SendCommand(HWND dialog, int id, HWND control, WORD notification) {
   Deliver(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, notification));
 }
 
+// A list box row is one line of the system font.
+int ListRowHeight() {
+  return State().metrics.fontHeight;
+}
+
+// A list box with WS_BORDER has a frame of its own one pixel wide, whatever frame the window
+// manager gives top-level windows.
+int ListBorder(const Window& list) {
+  return (list.style & WS_BORDER) != 0 ? 1 : 0;
+}
+
+// The rows a list box shows whole (at least one).
+int ListRows(const Window& list) {
+  return std::max(1, (list.frame.height - 2 * ListBorder(list)) / ListRowHeight());
+}
+
+// Controls the focus can go to: push buttons and list boxes.
+bool TakesFocus(const Window& c) {
+  return IsButton(c) || c.controlKind == ControlKind::kListBox;
+}
+
+// The next (or previous) control after the focused one that takes the focus, in template
+// order and wrapping; 0 when there is no other. The templates mark no groups, so a dialog's
+// controls are one group.
+HWND NextInGroup(const Window& dialog, bool previous) {
+  const std::vector<HWND>& all = dialog.controls;
+  auto at = std::find(all.begin(), all.end(), dialog.focus);
+  if (at == all.end()) return 0;
+  const auto n = static_cast<std::ptrdiff_t>(all.size());
+  const auto pos = at - all.begin();
+  for (std::ptrdiff_t step = 1; step < n; ++step) {
+    const auto i = previous ? (pos - step + n) % n : (pos + step) % n;
+    const Window* c = FindWindow(all[static_cast<size_t>(i)]);
+    if (c != nullptr && TakesFocus(*c)) return c->hwnd;
+  }
+  return 0;
+}
+
+// A change of selection by the user: shows it, scrolls it into view and tells a list with
+// LBS_NOTIFY when the selection changed.
+void UserSelectsListItem(Window& dialog, Window& list, int index) {
+  const bool changed = list.list.Selected() != index;
+  list.list.Select(index);
+  PushListState(list);
+  State().driver->ShowListItem(list.hwnd, index);
+  if (changed && (list.style & LBS_NOTIFY) != 0) {
+    SendCommand(dialog.hwnd, list.controlId, list.hwnd, LBN_SELCHANGE);
+  }
+}
+
+// Keys that go to the focused list box: navigation and typed characters. False for others.
+bool ListBoxKey(Window& dialog, Window& list, const InputEvent& e) {
+  if (e.key == InputEvent::Key::kCharacter) {
+    if (e.text.empty()) return true;
+    ListBox copy = list.list;  // the search selects; the user's change goes the usual way
+    const int index = copy.SelectPrefix(list.list.Selected(), e.text);
+    if (index >= 0) UserSelectsListItem(dialog, list, index);
+    return true;
+  }
+  const int index = list.list.KeyTarget(e.key, ListRows(list));
+  if (index < 0) return false;
+  UserSelectsListItem(dialog, list, index);
+  return true;
+}
+
 // The dialog window of template `t`, placed in dialog units from the owner's client area
 // (the template's size is the dialog's client area); not yet known to the model or driver.
 std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, HWND owner, DLGPROC proc) {
@@ -111,6 +176,9 @@ bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HIN
   const bool icon = kind == ControlKind::kIcon;
   c.frame = Rect{DluX(item.x), DluY(item.y), icon ? kIconSize : DluX(item.cx),
                  icon ? kIconSize : DluY(item.cy)};
+  if (kind == ControlKind::kListBox && (item.style & LBS_NOINTEGRALHEIGHT) == 0) {
+    c.frame.height = ListRows(c) * ListRowHeight() + 2 * ListBorder(c);
+  }
   c.visible = true;
   c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
 
@@ -122,6 +190,7 @@ bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HIN
   desc.rect = c.frame;
   desc.border = (item.style & WS_BORDER) != 0;
   desc.verticalScroll = (item.style & WS_VSCROLL) != 0;
+  if (kind == ControlKind::kListBox) desc.itemHeight = ListRowHeight();
   if (icon) desc.iconRgba = IconPixels(LoadModuleIcon(instance, c.text));
   m.windows[hc] = std::move(control);
   FindWindow(hdlg)->controls.push_back(hc);
@@ -151,14 +220,22 @@ void DialogFocus(Window& dialog, HWND control) {
   State().driver->SetFocus(dialog.hwnd, control);
 }
 
-void DialogKey(Window& dialog, InputEvent::Key key) {
+void DialogKey(Window& dialog, const InputEvent& e) {
+  using Key = InputEvent::Key;
   const HWND hdlg = dialog.hwnd;
-  switch (key) {
-    case InputEvent::Key::kEnter: {
+  Window* focus = FindWindow(dialog.focus);
+  if (focus != nullptr && focus->owner != hdlg) focus = nullptr;
+  // A list box takes the arrow and page keys and typed characters itself.
+  if (focus != nullptr && focus->controlKind == ControlKind::kListBox &&
+      ListBoxKey(dialog, *focus, e)) {
+    return;
+  }
+  const bool onButton = focus != nullptr && IsButton(*focus);
+  switch (e.key) {
+    case Key::kEnter: {
       // A focused push button takes the default role; otherwise the default push button;
       // with neither, IDOK.
-      const Window* target = nullptr;
-      if (const Window* f = FindWindow(dialog.focus); f != nullptr && IsButton(*f)) target = f;
+      const Window* target = onButton ? focus : nullptr;
       for (HWND h : dialog.controls) {
         if (target != nullptr) break;
         if (const Window* c = FindWindow(h);
@@ -173,20 +250,24 @@ void DialogKey(Window& dialog, InputEvent::Key key) {
       }
       break;
     }
-    case InputEvent::Key::kEscape: {
+    case Key::kSpace:
+      // The space bar, on its release, clicks the focused push button.
+      if (onButton) DialogButtonClicked(dialog, *focus);
+      break;
+    case Key::kEscape: {
       // Always the standard cancel id: the procedure decides what it means.
       const Window* cancel = ControlById(dialog, IDCANCEL);
       SendCommand(hdlg, IDCANCEL, cancel != nullptr ? cancel->hwnd : 0, BN_CLICKED);
       break;
     }
-    case InputEvent::Key::kTab:
-    case InputEvent::Key::kShiftTab: {
+    case Key::kTab:
+    case Key::kShiftTab: {
       const std::vector<HWND> stops = TabStops(dialog);
       if (stops.empty()) break;
       const int n = static_cast<int>(stops.size());
       auto it = std::find(stops.begin(), stops.end(), dialog.focus);
       int at = it == stops.end() ? -1 : static_cast<int>(it - stops.begin());
-      if (key == InputEvent::Key::kTab) {
+      if (e.key == Key::kTab) {
         at = (at + 1) % n;
       } else {
         at = at < 0 ? n - 1 : (at + n - 1) % n;
@@ -194,7 +275,17 @@ void DialogKey(Window& dialog, InputEvent::Key key) {
       DialogFocus(dialog, stops[static_cast<size_t>(at)]);
       break;
     }
-    case InputEvent::Key::kNone:
+    case Key::kUp:
+    case Key::kDown:
+    case Key::kLeft:
+    case Key::kRight:
+      // On a push button the arrows move the focus within its group.
+      if (onButton) {
+        const bool previous = e.key == Key::kUp || e.key == Key::kLeft;
+        if (const HWND next = NextInGroup(dialog, previous); next != 0) DialogFocus(dialog, next);
+      }
+      break;
+    default:
       break;
   }
 }
@@ -243,7 +334,10 @@ LRESULT ControlMessage(Window& control, UINT message, WPARAM wParam, LPARAM lPar
       // WPARAM is 16 bits wide, so the program's -1 arrives as 0xFFFF.
       const int start = wParam == 0xFFFF ? -1 : static_cast<int>(wParam);
       const int index = list.SelectPrefix(start, text);
-      if (index >= 0) PushListState(control);
+      if (index >= 0) {
+        PushListState(control);
+        State().driver->ShowListItem(control.hwnd, index);
+      }
       return index >= 0 ? index : LB_ERR;
     }
     case LB_GETCURSEL:

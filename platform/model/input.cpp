@@ -56,7 +56,7 @@ void HandleInput(const InputEvent& e) {
       Deliver(hwnd, WM_CLOSE, 0, 0);
       break;
     case Kind::kKey:
-      if (w->kind == WindowKind::kDialog) DialogKey(*w, e.key);
+      if (w->kind == WindowKind::kDialog) DialogKey(*w, e);
       break;
     case Kind::kButtonClicked:
       if (w->kind == WindowKind::kDialog) {

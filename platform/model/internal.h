@@ -63,7 +63,7 @@ std::vector<std::uint32_t> IconPixels(HICON icon);
 HICON LoadModuleIcon(HINSTANCE instance, const std::string& name);
 
 // dialogs.cpp: the dialog manager's part of user input.
-void DialogKey(Window& dialog, InputEvent::Key key);
+void DialogKey(Window& dialog, const InputEvent& event);
 void DialogButtonClicked(Window& dialog, Window& control);
 void DialogListClick(Window& dialog, Window& control, int index, bool doubleClick);
 void DialogFocus(Window& dialog, HWND control);

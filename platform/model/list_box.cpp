@@ -49,6 +49,40 @@ int ListBox::SelectPrefix(int start, const std::string& prefix) {
   return -1;
 }
 
+int ListBox::KeyTarget(InputEvent::Key key, int pageRows) const {
+  using Key = InputEvent::Key;
+  const int last = Count() - 1;
+  if (last < 0) return -1;
+  const int page = std::max(1, pageRows - 1);
+  const int from = selected_;
+  int to = -1;
+  switch (key) {
+    case Key::kUp:
+    case Key::kLeft:
+      to = from < 0 ? 0 : from - 1;
+      break;
+    case Key::kDown:
+    case Key::kRight:
+      to = from < 0 ? 0 : from + 1;
+      break;
+    case Key::kPageUp:
+      to = from < 0 ? 0 : from - page;
+      break;
+    case Key::kPageDown:
+      to = from < 0 ? pageRows - 1 : from + page;
+      break;
+    case Key::kHome:
+      to = 0;
+      break;
+    case Key::kEnd:
+      to = last;
+      break;
+    default:
+      return -1;
+  }
+  return std::clamp(to, 0, last);
+}
+
 bool ListBox::Select(int index) {
   if (index != -1 && !Valid(index)) return false;
   selected_ = index;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/drivers/driver.h"
+
 namespace platform::model {
 
 class ListBox {
@@ -20,6 +22,12 @@ class ListBox {
   // that begins with `prefix`, ignoring case, and returns its index. Returns -1 and leaves
   // the selection as it was when none matches.
   int SelectPrefix(int start, const std::string& prefix);
+
+  // The item a navigation key takes the selection to when `pageRows` rows are shown: Up and
+  // Down (and Left and Right) one item, PageUp and PageDown a page less one row, Home and
+  // End the first and the last item; without a selection, Up, Down and Home take the first
+  // item and PageDown the last row of the first page. -1 for other keys and an empty list.
+  int KeyTarget(InputEvent::Key key, int pageRows) const;
 
   // Selects `index` (-1 for none); false, and nothing changes, when out of range.
   bool Select(int index);

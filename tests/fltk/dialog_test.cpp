@@ -84,16 +84,17 @@ TEST_F(DialogTest, IsModalWithControlsAtTheirRects) {
 TEST_F(DialogTest, ListShowsTheModelsItemsInOrder) {
   Fl_Browser* list = Widget<Fl_Browser>(12, 12);
   ASSERT_NE(list, nullptr);
+  // "@." before each text makes FLTK show the rest as it is, formatting codes included.
   ASSERT_EQ(list->size(), 4);
-  EXPECT_STREQ(list->text(1), "adelaide");
-  EXPECT_STREQ(list->text(2), "Berlin");
-  EXPECT_STREQ(list->text(3), "Z\xFCrich") << "8-bit bytes are kept";
-  EXPECT_STREQ(list->text(4), "@bold") << "no FLTK formatting codes";
+  EXPECT_STREQ(list->text(1), "@.adelaide");
+  EXPECT_STREQ(list->text(2), "@.Berlin");
+  EXPECT_STREQ(list->text(3), "@.Z\xFCrich") << "8-bit bytes are kept";
+  EXPECT_STREQ(list->text(4), "@.@bold") << "no FLTK formatting codes";
   EXPECT_EQ(list->value(), 1);
 
   driver_->SetListItems(kList, {"Zurich", "Oslo"}, -1);
   ASSERT_EQ(list->size(), 2);
-  EXPECT_STREQ(list->text(1), "Zurich");
+  EXPECT_STREQ(list->text(1), "@.Zurich");
   EXPECT_EQ(list->value(), 0) << "nothing selected";
 }
 

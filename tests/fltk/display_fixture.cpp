@@ -4,6 +4,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/fltk_driver.h"
@@ -242,6 +244,49 @@ void SendDeleteWindow(const Fl_Window* window) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(fl_display, fl_xid(window), False, NoEventMask, &event);
+  XFlush(fl_display);
+}
+
+void FocusWindow(const Fl_Window* window) {
+  XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
+  XSync(fl_display, False);
+}
+
+void FakeMoveTo(const Fl_Window* window, int x, int y) {
+  const Rect r = RootGeometry(window);
+  XTestFakeMotionEvent(fl_display, fl_screen, r.x + x, r.y + y, 30);
+  XFlush(fl_display);
+}
+
+void FakeClick(const Fl_Window* window, int x, int y, int count) {
+  FakeMoveTo(window, x, y);
+  for (int i = 0; i < count; ++i) {
+    XTestFakeButtonEvent(fl_display, Button1, True, i == 0 ? 60 : 120);
+    XTestFakeButtonEvent(fl_display, Button1, False, 40);
+  }
+  XFlush(fl_display);
+}
+
+void FakeWheel(const Fl_Window* window, int x, int y, int notches) {
+  FakeMoveTo(window, x, y);
+  const unsigned button = notches > 0 ? Button5 : Button4;
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    XTestFakeButtonEvent(fl_display, button, True, 40);
+    XTestFakeButtonEvent(fl_display, button, False, 10);
+  }
+  XFlush(fl_display);
+}
+
+void FakeKey(unsigned long keysym, unsigned modifiers) {
+  const KeyCode shift = XKeysymToKeycode(fl_display, XK_Shift_L);
+  const KeyCode alt = XKeysymToKeycode(fl_display, XK_Alt_L);
+  if (modifiers & kShift) XTestFakeKeyEvent(fl_display, shift, True, 20);
+  if (modifiers & kAlt) XTestFakeKeyEvent(fl_display, alt, True, 20);
+  const KeyCode key = XKeysymToKeycode(fl_display, keysym);
+  XTestFakeKeyEvent(fl_display, key, True, 40);
+  XTestFakeKeyEvent(fl_display, key, False, 40);
+  if (modifiers & kAlt) XTestFakeKeyEvent(fl_display, alt, False, 20);
+  if (modifiers & kShift) XTestFakeKeyEvent(fl_display, shift, False, 20);
   XFlush(fl_display);
 }
 

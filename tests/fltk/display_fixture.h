@@ -66,6 +66,19 @@ inline constexpr unsigned kAlt = 1u << 3;
 void SendKey(const Fl_Window* window, unsigned long keysym, unsigned modifiers = 0);
 void SendClick(const Fl_Window* window, int x, int y, bool second = false);
 void SendDeleteWindow(const Fl_Window* window);
+
+// ---- Real input through the X server (XTest), as a user's mouse and keyboard give it: it
+// goes where the pointer is and to the window with the input focus, and the X server
+// stamps it with its own times. Each call queues its events and returns; a delay in
+// milliseconds before each event keeps a human pace.
+void FocusWindow(const Fl_Window* window);  // gives the window the input focus
+void FakeMoveTo(const Fl_Window* window, int x, int y);
+// `count` left clicks at x, y of the window, 120 ms apart (2: a double-click).
+void FakeClick(const Fl_Window* window, int x, int y, int count = 1);
+// Turns the wheel at x, y by `notches` (positive: down, towards the end of a list).
+void FakeWheel(const Fl_Window* window, int x, int y, int notches);
+// Presses and releases the key, with Shift or Alt (kShift, kAlt) held around it.
+void FakeKey(unsigned long keysym, unsigned modifiers = 0);
 void RequestResize(const Fl_Window* window, int width, int height);
 
 }  // namespace platform::fltk::testing

@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "platform/drivers/fltk/label_text.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -67,27 +69,47 @@ IconControl::IconControl(const ControlSpec& desc, int x, int y)
 }
 
 ListBox::ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
-    : Fl_Hold_Browser(x, y, desc.rect.width, desc.rect.height), owner_(owner) {
-  box(desc.border ? FL_DOWN_BOX : FL_FLAT_BOX);
+    : Fl_Hold_Browser(x, y, desc.rect.width, desc.rect.height),
+      owner_(owner),
+      rowHeight_(desc.itemHeight > 0 ? desc.itemHeight : TheSystemFont().size + 2) {
+  // A one-pixel frame, as the model counts the border of a list box.
+  box(desc.border ? FL_BORDER_BOX : FL_FLAT_BOX);
   color(FL_WHITE);
   textfont(TheSystemFont().face);
   textsize(TheSystemFont().size);
   has_scrollbar(desc.verticalScroll ? Fl_Browser_::VERTICAL : 0);
-  format_char(0);  // items are plain text: no "@" formatting codes
-  column_char(0);
   when(FL_WHEN_NEVER);  // events are reported by handle(), not by callbacks
+}
+
+int ListBox::item_height(void*) const {
+  return rowHeight_;
+}
+
+int ListBox::incr_height() const {
+  return rowHeight_;
+}
+
+int ListBox::RowUnderPointer() {
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  bbox(bx, by, bw, bh);
+  if (!Fl::event_inside(bx, by, bw, bh)) return -1;
+  void* item = find_item(Fl::event_y());
+  return item != nullptr ? lineno(item) - 1 : -1;
 }
 
 int ListBox::handle(int event) {
   if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) {
     owner_.Report(InputEvent::Kind::kFocusControl);
-    void* item = find_item(Fl::event_y());
+    const int row = RowUnderPointer();
     const bool second = Fl::event_clicks() > 0;
+    // FLTK scrolls a partly shown row into view when it selects it; the row must stay under
+    // the pointer for the second click of a double-click.
+    const int scrolled = position();
     const int result = Fl_Hold_Browser::handle(event);
-    if (item != nullptr) {
-      const int index = lineno(item) - 1;
+    position(scrolled);
+    if (row >= 0) {
       owner_.Report(second ? InputEvent::Kind::kListDoubleClick : InputEvent::Kind::kListSelect,
-                    index);
+                    row);
     }
     return result;
   }
@@ -99,16 +121,38 @@ int ListBox::handle(int event) {
 }
 
 void ListBox::SetItems(const std::vector<std::string>& items, int selected) {
-  clear();
-  for (const std::string& item : items) add(item.c_str());
-  const int count = static_cast<int>(items.size());
+  const int scrolled = position();
+  if (items != items_) {
+    items_ = items;
+    clear();
+    // "@." makes FLTK show the rest of the line as it is: no formatting codes, and no read
+    // past the end of an empty text, which FLTK does with format_char(0).
+    for (const std::string& item : items_) add(("@." + item).c_str());
+  }
+  const int count = static_cast<int>(items_.size());
   if (selected >= 0 && selected < count) {
     select(selected + 1);
-    middleline(selected + 1);
   } else {
     deselect();
   }
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  bbox(bx, by, bw, bh);
+  position(std::clamp(scrolled, 0, std::max(0, full_height() - bh)));
   redraw();
+}
+
+void ListBox::ShowItem(int index) {
+  const int count = static_cast<int>(items_.size());
+  if (index < 0 || index >= count) return;
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  bbox(bx, by, bw, bh);
+  const int firstWhole = (position() + rowHeight_ - 1) / rowHeight_;
+  const int lastWhole = (position() + bh) / rowHeight_ - 1;
+  if (index < firstWhole) {
+    position(index * rowHeight_);
+  } else if (index > lastWhole) {
+    position(std::max(0, (index + 1) * rowHeight_ - bh));
+  }
 }
 
 }  // namespace platform::fltk

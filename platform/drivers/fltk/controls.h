@@ -1,6 +1,7 @@
 // The FLTK widgets that stand for dialog controls. They report clicks, list selections and
 // focus changes by the mouse to the event queue and leave everything else to the model: no
-// keyboard activation of buttons, no Tab navigation (the window reports those keys).
+// keyboard activation of buttons, no Tab navigation, no list navigation by keys (the window
+// reports those keys).
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -62,19 +63,34 @@ class IconControl : public Fl_Box {
   std::unique_ptr<Fl_RGB_Image> image_;
 };
 
-// A single-selection list. Items and the selection come from the model; a click selects
-// (reported as kListSelect, as is a change by the arrow keys), a second click on the same
-// item is reported as kListDoubleClick.
+// A single-selection list of rows of one height, the model's. Items and the selection come
+// from the model; a click on a row is reported as kListSelect, a second click on it as
+// kListDoubleClick, with the row under the pointer. The list scrolls only when the user
+// scrolls it or the model asks it to show an item, so a row stays under the pointer between
+// the two clicks of a double-click.
 class ListBox : public Fl_Hold_Browser {
  public:
   ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
   int handle(int event) override;
 
-  // Replaces the items; `selected` is an index or -1 for none.
+  // Replaces the items (when they changed) and the selection; `selected` is an index or -1
+  // for none. The scroll position stays.
   void SetItems(const std::vector<std::string>& items, int selected);
+  // Scrolls by whole rows, as little as needed, so that item `index` shows whole.
+  void ShowItem(int index);
+  int RowHeight() const { return rowHeight_; }
+
+ protected:
+  int item_height(void* item) const override;
+  int incr_height() const override;
 
  private:
+  // The item row under the pointer (-1: none, or the pointer is on the scroll bar).
+  int RowUnderPointer();
+
   ControlOwner owner_;
+  int rowHeight_;
+  std::vector<std::string> items_;  // as the model gave them, without the plain-text prefix
 };
 
 }  // namespace platform::fltk

@@ -27,15 +27,16 @@ using fltk::MessageBoxWindow;
 using fltk::TopLevelWindow;
 
 // Keys the model handles reach it before any FLTK widget sees them: FLTK would otherwise close
-// a window on Escape, move the focus on Tab and let a focused button take the space bar.
+// a window on Escape, move the focus on Tab and the arrow keys, let a focused button take the
+// space bar and a list its keys. An open menu (which grabs the input) keeps its keys.
 int DispatchEvent(int event, Fl_Window* window) {
-  if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && Fl::grab() == nullptr) {
+  const bool keyEvent = event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_KEYUP;
+  if (keyEvent && Fl::grab() == nullptr) {
     Fl_Window* target = Fl::modal() ? Fl::modal() : window;
-    const int key = Fl::event_key();
     if (auto* box = dynamic_cast<MessageBoxWindow*>(target)) {
-      if (box->HandleKey(key)) return 1;
+      if (event != FL_KEYUP && box->HandleKey(Fl::event_key())) return 1;
     } else if (auto* top = dynamic_cast<TopLevelWindow*>(target)) {
-      if (top->HandleModelKey(key, Fl::event_state(FL_SHIFT) != 0)) return 1;
+      if (top->HandleKey(event)) return 1;
     }
   }
   return Fl::handle_(event, window);
@@ -175,6 +176,12 @@ class FltkDriver final : public Driver {
     if (auto* list = dynamic_cast<fltk::ListBox*>(it->second.widget)) {
       list->SetItems(items, selected);
     }
+  }
+
+  void ShowListItem(NativeId control, int index) override {
+    auto it = controls_.find(control);
+    if (it == controls_.end()) return;
+    if (auto* list = dynamic_cast<fltk::ListBox*>(it->second.widget)) list->ShowItem(index);
   }
 
   void SetFocus(NativeId window, NativeId control) override {

@@ -1,15 +1,45 @@
 #include "platform/drivers/fltk/menu_bar.h"
 
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
 #include <cstdint>
 #include <utility>
 
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
+namespace {
+
+// The label type of an unchecked item that can be checked: its text starts where FLTK starts
+// the text of a toggle item, after the check box, but no box is drawn.
+constexpr Fl_Labeltype kCheckColumnLabel = FL_FREE_LABELTYPE;
+
+// The width FLTK 1.3 gives a toggle item's check box and its gap, for an item `h` high.
+int CheckColumnWidth(int h) {
+  const int margin = (h - FL_NORMAL_SIZE + 1) / 2;
+  return h - 2 * margin + 3;
+}
+
+void DrawInCheckColumn(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+  const int indent = CheckColumnWidth(h);
+  fl_font(label->font, label->size);
+  fl_color(label->color);
+  fl_draw(label->value, x + indent, y, w > indent ? w - indent : 0, h, align, label->image);
+}
+
+void MeasureInCheckColumn(const Fl_Label* label, int& w, int& h) {
+  fl_font(label->font, label->size);
+  fl_measure(label->value, w, h);
+  w += FL_NORMAL_SIZE;  // what FLTK adds to the width of a toggle item
+}
+
+}  // namespace
 
 MenuBar::MenuBar(int x, int y, int w, int h, const std::vector<MenuEntry>& entries,
                  CommandHandler onCommand)
     : Fl_Menu_Bar(x, y, w, h), onCommand_(std::move(onCommand)) {
+  Fl::set_labeltype(kCheckColumnLabel, DrawInCheckColumn, MeasureInCheckColumn);
   textfont(TheSystemFont().face);
   textsize(TheSystemFont().size);
   box(FL_FLAT_BOX);
@@ -62,12 +92,14 @@ void MenuBar::ApplyChecks() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (!checkable_[i]) continue;
     // Only a checked item is a toggle: FLTK draws an empty box beside an unchecked toggle,
-    // where an unchecked item should show nothing.
+    // where an unchecked item shows nothing but keeps the column.
     Fl_Menu_Item& item = items_[i];
     if (checked_[i]) {
       item.flags |= FL_MENU_TOGGLE | FL_MENU_VALUE;
+      item.labeltype_ = FL_NORMAL_LABEL;
     } else {
       item.flags &= ~(FL_MENU_TOGGLE | FL_MENU_VALUE);
+      item.labeltype_ = kCheckColumnLabel;
     }
   }
 }
@@ -91,6 +123,14 @@ int MenuBar::handle(int event) {
     }
   }
   return Fl_Menu_Bar::handle(event);
+}
+
+void MenuBar::SelectFromKeyboard() {
+  const Fl_Menu_Item* first = menu();
+  if (first == nullptr || first->text == nullptr) return;
+  // FLTK's own menu-bar tracking, started on the first item as a click on it would be.
+  const Fl_Menu_Item* chosen = first->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
+  picked(chosen);
 }
 
 void MenuBar::Picked(Fl_Widget* widget, void* data) {

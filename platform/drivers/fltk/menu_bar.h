@@ -1,9 +1,10 @@
 // A window's menu bar, built from the model's MenuEntry tree.
 //
 // Commands directly on the bar are plain items; pop-ups are FLTK submenus whose leaf items can
-// each carry a check mark (a checked item is an FLTK toggle). The marks show the model's state
-// only: FLTK flips a toggle when it is chosen, and the bar puts the model's mark back before
-// it reports the choice.
+// each carry a check mark (a checked item is an FLTK toggle; an unchecked one keeps the empty
+// check column, so the texts of a pop-up line up). The marks show the model's state only: FLTK
+// flips a toggle when it is chosen, and the bar puts the model's mark back before it reports
+// the choice.
 #pragma once
 
 #include <FL/Fl_Menu_Bar.H>
@@ -31,6 +32,11 @@ class MenuBar : public Fl_Menu_Bar {
   // Alt with the mnemonic of a command on the bar itself chooses it (FLTK 1.3 only opens
   // pop-ups that way).
   int handle(int event) override;
+
+  // Selects the bar from the keyboard (F10, Alt): its first item is highlighted, Left and
+  // Right move along the bar, Down or Enter opens, Escape leaves. Returns when the menu is
+  // left, after reporting a chosen command.
+  void SelectFromKeyboard();
 
  private:
   void AddEntries(const std::vector<MenuEntry>& entries, bool inPopup);

@@ -39,6 +39,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
       queue_(queue),
       resizable_(desc.resizable),
       minimizable_(desc.minimizable),
+      dialog_(desc.kind == TopLevelKind::kDialog),
       positionKnown_(!desc.placeByWindowManager),
       title_(desc.title) {
   const Rect inner = InnerFromFrame(desc.frame);
@@ -113,23 +114,73 @@ void TopLevelWindow::RaiseAndActivate() {
   RequestActivation(*this);
 }
 
-bool TopLevelWindow::HandleModelKey(int key, bool shift) {
-  InputEvent::Key modelKey;
+bool TopLevelWindow::HandleKey(int event) {
+  using Key = InputEvent::Key;
+  const int key = Fl::event_key();
+  if (MenuKey(event, key)) return true;
+  if (event == FL_KEYUP) {
+    // A push button is pressed when the space bar is released.
+    if (!dialog_ || key != ' ') return false;
+    ReportKey(Key::kSpace);
+    return true;
+  }
+  const bool shift = Fl::event_state(FL_SHIFT) != 0;
   switch (key) {
     case FL_Enter:
     case FL_KP_Enter:
-      modelKey = InputEvent::Key::kEnter;
-      break;
+      ReportKey(Key::kEnter);
+      return true;
     case FL_Escape:
-      modelKey = InputEvent::Key::kEscape;
-      break;
+      ReportKey(Key::kEscape);
+      return true;
     case FL_Tab:
-      modelKey = shift ? InputEvent::Key::kShiftTab : InputEvent::Key::kTab;
+      ReportKey(shift ? Key::kShiftTab : Key::kTab);
+      return true;
+    default:
+      break;
+  }
+  if (!dialog_) return false;
+  Key navigation = Key::kNone;
+  switch (key) {
+    case ' ':
+      return true;  // reported on its release
+    case FL_Up:
+      navigation = Key::kUp;
+      break;
+    case FL_Down:
+      navigation = Key::kDown;
+      break;
+    case FL_Left:
+      navigation = Key::kLeft;
+      break;
+    case FL_Right:
+      navigation = Key::kRight;
+      break;
+    case FL_Page_Up:
+      navigation = Key::kPageUp;
+      break;
+    case FL_Page_Down:
+      navigation = Key::kPageDown;
+      break;
+    case FL_Home:
+      navigation = Key::kHome;
+      break;
+    case FL_End:
+      navigation = Key::kEnd;
       break;
     default:
-      return false;
+      break;
   }
-  if (enabled_) queue_.Push(InputEvent::Kind::kKey, id_).key = modelKey;
+  if (navigation != Key::kNone) {
+    ReportKey(navigation);
+    return true;
+  }
+  // A typed character: printable text without Ctrl, Alt or Meta (those are shortcuts).
+  const char* text = Fl::event_text();
+  const bool printable = Fl::event_length() > 0 && static_cast<unsigned char>(text[0]) >= 0x20 &&
+                         text[0] != 0x7F;
+  if (!printable || Fl::event_state(FL_CTRL | FL_ALT | FL_META) != 0) return false;
+  ReportKey(Key::kCharacter, text);
   return true;
 }
 
@@ -138,6 +189,30 @@ void TopLevelWindow::LayOut() {
   if (menuBar_ != nullptr) menuBar_->resize(0, 0, w(), menuHeight);
   client_->resize(0, menuHeight, w(), std::max(0, h() - menuHeight));
   init_sizes();
+}
+
+bool TopLevelWindow::MenuKey(int event, int key) {
+  const bool alt = key == FL_Alt_L || key == FL_Alt_R;
+  if (event != FL_KEYUP) {
+    altAlone_ = alt;
+  } else if (!alt) {
+    return false;
+  }
+  if (menuBar_ == nullptr || !enabled_) return false;
+  const bool f10 = event != FL_KEYUP && key == FL_F + 10 &&
+                   Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META) == 0;
+  const bool altReleased = event == FL_KEYUP && alt && altAlone_;
+  if (!f10 && !altReleased) return false;
+  altAlone_ = false;
+  menuBar_->SelectFromKeyboard();
+  return true;
+}
+
+void TopLevelWindow::ReportKey(InputEvent::Key key, const char* text) {
+  if (!enabled_) return;
+  InputEvent& event = queue_.Push(InputEvent::Kind::kKey, id_);
+  event.key = key;
+  event.text = text;
 }
 
 void TopLevelWindow::resize(int x, int y, int w, int h) {
@@ -166,7 +241,7 @@ void TopLevelWindow::CloseClicked(Fl_Widget*, void* data) {
   auto* window = static_cast<TopLevelWindow*>(data);
   // FLTK also calls a window's callback for an unused Escape; the model decides about both.
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
-    window->HandleModelKey(FL_Escape, false);
+    window->ReportKey(InputEvent::Key::kEscape);
     return;
   }
   window->Report(InputEvent::Kind::kCloseRequested);

@@ -2,8 +2,10 @@
 // holding the menu bar, the client view and the dialog controls.
 //
 // It reports what the user does to the event queue: the window manager's Close, the keys the
-// model handles (Enter, Escape, Tab, Shift+Tab), and moves and resizes by the user in the
-// model's frame coordinates. It never closes, hides or moves itself.
+// model handles (Enter, Escape, Tab, Shift+Tab; in a dialog also the space bar on its
+// release, the arrow, page, Home and End keys and typed characters), and moves and resizes
+// by the user in the model's frame coordinates. It never closes, hides or moves itself. F10,
+// and Alt pressed and released alone, select its menu bar.
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
@@ -39,8 +41,10 @@ class TopLevelWindow : public Fl_Double_Window {
   void ShowWindow();
   void RaiseAndActivate();
 
-  // A key of the model's: reports it and returns true. Other keys return false.
-  bool HandleModelKey(int key, bool shift);
+  // The key event FLTK is handling (FL_KEYBOARD, FL_SHORTCUT or FL_KEYUP): a key of the
+  // model's is reported, and a menu key selects the menu bar; both return true. Other keys
+  // return false and go on to FLTK.
+  bool HandleKey(int event);
 
   void resize(int x, int y, int w, int h) override;
   int handle(int event) override;
@@ -50,11 +54,15 @@ class TopLevelWindow : public Fl_Double_Window {
   // Puts the menu bar across the top and the client view below it, at the window's size.
   void LayOut();
   void Report(InputEvent::Kind kind);
+  void ReportKey(InputEvent::Key key, const char* text = "");
+  bool MenuKey(int event, int key);
 
   NativeId id_;
   EventQueue& queue_;
   bool resizable_;
   bool minimizable_;
+  bool dialog_;
+  bool altAlone_ = false;  // Alt is down and no other key was pressed since
   bool enabled_ = true;
   // False for a window placed by the window manager until its real position was reported:
   // until then the model's x and y are guesses and only the size is applied.

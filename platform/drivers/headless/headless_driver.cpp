@@ -70,6 +70,10 @@ void HeadlessDriver::PressKey(InputEvent::Key key) {
   Append({.kind = Step::Kind::kKey, .key = key});
 }
 
+void HeadlessDriver::TypeCharacter(const std::string& character) {
+  Append({.kind = Step::Kind::kKey, .key = InputEvent::Key::kCharacter, .text = character});
+}
+
 void HeadlessDriver::CloseActiveWindow() {
   Append({.kind = Step::Kind::kClose});
 }
@@ -138,6 +142,7 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       e.kind = step.kind == Step::Kind::kKey ? InputEvent::Kind::kKey
                                              : InputEvent::Kind::kCloseRequested;
       e.key = step.key;
+      e.text = step.text;
       e.window = Active();
       return {e};
     case Step::Kind::kResize: {
@@ -283,6 +288,10 @@ void HeadlessDriver::SetListItems(NativeId control, const std::vector<std::strin
   lists_[control] = {items, selected};
 }
 
+void HeadlessDriver::ShowListItem(NativeId control, int index) {
+  listItemsShown_[control] = index;
+}
+
 void HeadlessDriver::SetFocus(NativeId window, NativeId control) {
   if (auto it = windows_.find(window); it != windows_.end()) it->second.focus = control;
   SnapshotDialog(window);
@@ -335,6 +344,11 @@ const std::vector<std::string>& HeadlessDriver::ListItems(NativeId control) cons
 int HeadlessDriver::ListSelection(NativeId control) const {
   auto it = lists_.find(control);
   return it == lists_.end() ? -1 : it->second.second;
+}
+
+int HeadlessDriver::ListItemShown(NativeId control) const {
+  auto it = listItemsShown_.find(control);
+  return it == listItemsShown_.end() ? -1 : it->second;
 }
 
 std::vector<std::string> HeadlessDriver::ListItemsAtOpen(int dialogIndex, int dialogItemId) const {

@@ -38,6 +38,7 @@ class HeadlessDriver : public Driver {
   void SelectListItem(int dialogItemId, int index);       // a single click on an item
   void DoubleClickListItem(int dialogItemId, int index);  // in the active dialog
   void PressKey(InputEvent::Key key);                     // in the active top-level window
+  void TypeCharacter(const std::string& character);       // a typed character, UTF-8
   void CloseActiveWindow();                               // its Close command
   void ResizeMainWindow(int width, int height);           // a user resize of the outer frame
   void DismissMessageBox();                               // the active message box's OK
@@ -85,6 +86,8 @@ class HeadlessDriver : public Driver {
   // A list box's items and selection as last set (by its window handle).
   const std::vector<std::string>& ListItems(NativeId control) const;
   int ListSelection(NativeId control) const;
+  // The item the list box was last asked to scroll into view (-1: never).
+  int ListItemShown(NativeId control) const;
   // The list box items as they were when the dialog first showed them.
   std::vector<std::string> ListItemsAtOpen(int dialogIndex, int dialogItemId) const;
 
@@ -102,6 +105,7 @@ class HeadlessDriver : public Driver {
   void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override;
   void CreateControl(NativeId window, const ControlSpec& desc) override;
   void SetListItems(NativeId control, const std::vector<std::string>& items, int selected) override;
+  void ShowListItem(NativeId control, int index) override;
   void SetFocus(NativeId window, NativeId control) override;
   void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
@@ -130,6 +134,7 @@ class HeadlessDriver : public Driver {
     int itemId = 0;
     int index = -1;
     InputEvent::Key key = InputEvent::Key::kNone;
+    std::string text = {};
     int width = 0;
     int height = 0;
   };
@@ -148,6 +153,7 @@ class HeadlessDriver : public Driver {
   std::vector<NativeId> openOrder_;   // dialogs and message boxes not yet destroyed
   std::vector<NativeId> boxesShown_;  // message boxes not yet dismissed
   std::map<NativeId, std::pair<std::vector<std::string>, int>> lists_;
+  std::map<NativeId, int> listItemsShown_;
   std::map<NativeId, size_t> dialogsNotShown_;  // dialog -> index in dialogsOpened_
   std::vector<std::map<int, std::vector<std::string>>> listsAtOpen_;
   std::vector<std::string> scriptErrors_;
