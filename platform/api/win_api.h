@@ -212,9 +212,8 @@ constexpr WORD LBN_SELCHANGE = 1;
 constexpr WORD LBN_DBLCLK = 2;
 constexpr WORD BN_CLICKED = 0;
 
-// Built-in resources for LoadIcon / LoadCursor with no instance.
+// The built-in cursor, for LoadCursor with no instance.
 inline constexpr LPCSTR IDC_ARROW = "#arrow";
-inline constexpr LPCSTR IDI_APPLICATION = "#application";
 
 // ---- Compiled-in resources -----------------------------------------------------------------
 // A module's resources are tables in the program, found by name. resources/ defines the

@@ -108,7 +108,6 @@ struct Model {
   std::vector<MessageBoxState*> messageBoxes;
 
   HBRUSH whiteBrush = 0;
-  HICON applicationIcon = 0;
   HCURSOR arrowCursor = 0;
 };
 

@@ -32,10 +32,8 @@ HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
 using namespace platform::model;
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
-  if (name == nullptr) return 0;
-  if (instance == 0) {
-    return std::strcmp(name, IDI_APPLICATION) == 0 ? State().applicationIcon : 0;
-  }
+  // Icons come from a module's resources; there are no built-in ones.
+  if (instance == 0 || name == nullptr) return 0;
   return LoadModuleIcon(instance, name);
 }
 

@@ -14,8 +14,6 @@ void UseDriver(Driver* driver) {
   if (driver != nullptr) m.metrics = driver->SystemMetrics();
   m.timerLimit = kDefaultTimerLimit;
   m.whiteBrush = model::NewHandle();
-  m.applicationIcon = model::NewHandle();
-  m.icons[m.applicationIcon] = model::Icon{};
   m.arrowCursor = model::NewHandle();
 }
 

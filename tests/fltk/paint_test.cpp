@@ -51,22 +51,32 @@ class PaintTest : public DisplayTest {
     return dark;
   }
 
+  // A fill of the whole client area.
+  static DrawOp Fill(std::uint32_t color) {
+    DrawOp fill;
+    fill.kind = DrawOp::Kind::kFillRect;
+    fill.rect = Rect{0, 0, kWidth, kHeight};
+    fill.color = color;
+    return fill;
+  }
+  // Black text at the top of `rect`, left-aligned on an opaque white background.
+  static DrawOp Text(const std::string& text, const Rect& rect) {
+    DrawOp draw;
+    draw.kind = DrawOp::Kind::kText;
+    draw.rect = rect;
+    draw.color = 0x000000;
+    draw.text = text;
+    return draw;
+  }
+
   Fl_Window* window_ = nullptr;
 };
 
 TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
   const std::string text = "12:34:56";
-  DrawOp fill;
-  fill.kind = DrawOp::Kind::kFillRect;
-  fill.rect = Rect{0, 0, kWidth, kHeight};
-  fill.color = 0xFFFFFF;
-  DrawOp draw;
-  draw.kind = DrawOp::Kind::kText;
-  draw.rect = Rect{0, 0, kWidth, kHeight};
-  draw.color = 0x000000;
-  draw.text = text;
+  DrawOp draw = Text(text, Rect{0, 0, kWidth, kHeight});
   draw.align = TextAlign::kCenter;
-  driver_->PresentClient(1, {fill, draw});
+  driver_->PresentClient(1, {Fill(0xFFFFFF), draw});
   const auto pixels = Screen();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
 
@@ -90,19 +100,12 @@ TEST_F(PaintTest, TextIsCentredAtTheTopOnWhite) {
 }
 
 TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
-  DrawOp fill;
-  fill.kind = DrawOp::Kind::kFillRect;
-  fill.rect = Rect{0, 0, kWidth, kHeight};
-  fill.color = 0x000000;  // a black client area shows where the text background reaches
-  DrawOp draw;
-  draw.kind = DrawOp::Kind::kText;
-  draw.rect = Rect{0, 0, kWidth, kHeight};
-  draw.color = 0x000000;
+  DrawOp draw = Text("Zonalume", Rect{0, 0, kWidth, kHeight});
   draw.background = 0xFFFFFF;
-  draw.text = "Zonalume";
   draw.align = TextAlign::kCenter;
   draw.clipToRect = true;
-  driver_->PresentClient(1, {fill, draw});
+  // A black client area shows where the text background reaches.
+  driver_->PresentClient(1, {Fill(0x000000), draw});
   const auto pixels = Screen();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
   window_->make_current();
@@ -119,17 +122,10 @@ TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
 TEST_F(PaintTest, TextIsCutAtItsRectangleOnlyWhenAskedTo) {
   for (const bool clip : {false, true}) {
     SCOPED_TRACE(clip ? "clipped" : "not clipped");
-    DrawOp fill;
-    fill.kind = DrawOp::Kind::kFillRect;
-    fill.rect = Rect{0, 0, kWidth, kHeight};
-    fill.color = 0xFFFFFF;
-    DrawOp draw;
-    draw.kind = DrawOp::Kind::kText;
-    draw.rect = Rect{0, 0, 40, kHeight};  // "Zonalume Zonalume" is about 130 pixels wide
-    draw.color = 0x000000;
-    draw.text = "Zonalume Zonalume";
+    // "Zonalume Zonalume" is about 130 pixels wide.
+    DrawOp draw = Text("Zonalume Zonalume", Rect{0, 0, 40, kHeight});
     draw.clipToRect = clip;
-    driver_->PresentClient(1, {fill, draw});
+    driver_->PresentClient(1, {Fill(0xFFFFFF), draw});
     const auto pixels = Screen();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
     EXPECT_GT(CountDark(pixels, 0, 0, 40, DisplayMetrics().fontHeight), 20)
@@ -144,11 +140,7 @@ TEST_F(PaintTest, TextIsCutAtItsRectangleOnlyWhenAskedTo) {
 }
 
 TEST_F(PaintTest, DrawingIsKeptThroughAnExpose) {
-  DrawOp fill;
-  fill.kind = DrawOp::Kind::kFillRect;
-  fill.rect = Rect{0, 0, kWidth, kHeight};
-  fill.color = 0x0000FF;
-  driver_->PresentClient(1, {fill});
+  driver_->PresentClient(1, {Fill(0x0000FF)});
   auto pixels = Screen();
   ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(pixels[kHeight / 2 * kWidth + kWidth / 2], 0x0000FFu);

@@ -37,12 +37,12 @@ TEST(IconImageTest, MonochromeAloneIsUsedAndMalformedImagesGiveNothing) {
 
 class LoadIconTest : public PlatformTest {};
 
-TEST_F(LoadIconTest, ByNameFromTheModuleOrBuiltIn) {
+TEST_F(LoadIconTest, ByNameFromTheModuleCursorBuiltIn) {
   const HICON globe = LoadIcon(instance, "GLOBE");
   EXPECT_NE(globe, 0);
   EXPECT_EQ(LoadIcon(instance, "globe"), globe);
   EXPECT_EQ(LoadIcon(instance, "NOSUCH"), 0);
-  EXPECT_NE(LoadIcon(0, IDI_APPLICATION), 0);
+  EXPECT_EQ(LoadIcon(0, "GLOBE"), 0) << "no module, no icon";
   EXPECT_NE(LoadCursor(0, IDC_ARROW), 0);
   EXPECT_EQ(LoadIcon(instance, nullptr), 0);
 }
