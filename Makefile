@@ -16,6 +16,8 @@ BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \
                   x11-xserver-utils imagemagick fonts-dejavu-core tzdata
+# faketime moves the program's clock in the test of a change of the system time.
+TEST_PACKAGES  += faketime
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time

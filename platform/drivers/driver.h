@@ -169,8 +169,10 @@ class Driver {
   // The current wall-clock time (virtual in the headless driver).
   virtual TimePoint Now() = 0;
 
-  // Blocks until there is user input or `deadline` passes, whichever comes first, and returns
-  // the input (possibly none). Sleeps in between: no polling.
+  // Blocks until there is user input, `deadline` passes or the wall clock is set, whichever
+  // comes first, and returns the input (possibly none); after a clock change the caller takes
+  // its deadlines from the new time. An early return with no input is harmless (the caller
+  // reads the clock and waits again). Sleeps in between: no polling.
   virtual std::vector<InputEvent> Wait(TimePoint deadline) = 0;
 
   virtual void CreateTopLevel(const TopLevelSpec& desc) = 0;

@@ -1,8 +1,10 @@
 // Timers. A timer is a deadline and a "WM_TIMER pending" flag: however late the program is,
 // at most one WM_TIMER per timer waits. The one kind of timer the program sets, a window's
 // 1000 ms timer without a callback, is what there is: it follows the wall clock, falling due
-// just after each whole second, and each next deadline is computed from the clock again, so
-// the shown second never lags, repeats or skips because of a late or early wake-up.
+// at each whole second, and each next deadline is computed from the clock again, so the shown
+// second never lags, repeats or skips because of a late or early wake-up. When the clock is
+// set back, a deadline further away than one period was taken from the old time: it is taken
+// again from the new one, so the timer does not stall until the old instant comes round.
 #include <algorithm>
 #include <chrono>
 
@@ -13,16 +15,21 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How long after the second boundary an aligned timer falls due: enough for a wake-up to be
-// on the right side of the boundary, short enough not to be seen.
-constexpr milliseconds kSecondMargin{5};
 constexpr UINT kPeriodMs = 1000;
 
-// The first instant of the form (whole second + margin) strictly after now.
+// A timer falls due at the whole second itself: time here counts whole milliseconds rounded
+// down, so "now >= deadline" holds only once the second has begun, and a wake-up a fraction
+// of a millisecond early waits again. (A driver may wake a little after the instant it is
+// given; it never wakes before it and reports the time as due.)
 TimePoint NextDeadline(TimePoint now) {
-  const auto sinceMargin = (now - kSecondMargin).time_since_epoch();
-  auto seconds = std::chrono::floor<std::chrono::seconds>(sinceMargin);
-  return TimePoint{} + seconds + std::chrono::seconds{1} + kSecondMargin;
+  // The first whole second strictly after now.
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch());
+  return TimePoint{} + seconds + std::chrono::seconds{1};
+}
+
+// A deadline can be further from now than one period only when the clock was set back.
+void FollowClockSetBack(Timer& t, TimePoint now) {
+  if (t.deadline - now > milliseconds{kPeriodMs}) t.deadline = NextDeadline(now);
 }
 
 Timer* Find(HWND hwnd, UINT id) {
@@ -38,6 +45,7 @@ bool TakeDueTimer(MSG* msg) {
   Model& m = State();
   const TimePoint now = Now();
   for (Timer& t : m.timers) {
+    FollowClockSetBack(t, now);
     if (!t.pending && now >= t.deadline) {
       t.pending = true;
       t.deadline = NextDeadline(now);

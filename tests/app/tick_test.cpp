@@ -1,4 +1,6 @@
-// The tick: the clock text once a second, with and without seconds, and the hourly chime.
+// The tick: the clock text once a second, with and without seconds, the hourly chime, and
+// a change of the system clock while the program runs.
+#include <cstdio>
 #include <ostream>
 
 #include "platform/api/win_api.h"
@@ -87,6 +89,66 @@ INSTANTIATE_TEST_SUITE_P(Chime, ChimeTest,
                                            ChimeCase{"Off", "", 12, 29, 0},
                                            ChimeCase{"OnWithoutSeconds", "cs", 12, 29, 1},
                                            ChimeCase{"OnThenOff", "cc", 12, 29, 0}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+struct ClockSetCase {
+  const char* name;
+  std::chrono::milliseconds change;
+};
+void PrintTo(const ClockSetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// " hh:mm:ss " of the UTC second that holds t (London shows UTC in January).
+std::string UtcText(TimePoint t) {
+  const long long s = std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count();
+  char text[16];
+  std::snprintf(text, sizeof text, " %02lld:%02lld:%02lld ", s / 3600 % 24, s / 60 % 60, s % 60);
+  return text;
+}
+
+class ClockSetTest : public AppTest, public ::testing::WithParamInterface<ClockSetCase> {};
+
+TEST_P(ClockSetTest, TheShownTimeFollowsWithinASecondThenTicksEachSecond) {
+  const ClockSetCase& c = GetParam();
+  WriteLocations({"London:0"});
+  const TimePoint start = JanuaryAt(12, 40, 58, 300);
+  StartDriver(start, 6s);
+  driver().Pause(2500ms);
+  driver().SetClock(c.change);
+  const TimePoint setAt = start + 2500ms + c.change;  // on the new clock
+
+  EXPECT_EQ(Run(), 0);
+
+  // The main window's paints after the clock was set: from the first one that is not later
+  // than the one before it, or that falls after the set on the old clock.
+  std::vector<TimePoint> after;
+  TimePoint previous{};
+  for (const auto& p : driver().Paints()) {
+    if (p.window != driver().MainWindow()) continue;
+    if (after.empty() && p.at >= previous && p.at <= start + 2500ms) {
+      previous = p.at;
+      continue;
+    }
+    after.push_back(p.at);
+    EXPECT_EQ(p.ops.back().text, UtcText(p.at));
+  }
+  // The new time within a second, then one paint at each whole second to the end of the run.
+  ASSERT_FALSE(after.empty());
+  EXPECT_GE(after.front(), setAt);
+  EXPECT_LE(after.front(), setAt + 1s);
+  for (std::size_t i = 1; i < after.size(); ++i) {
+    EXPECT_EQ(after[i], std::chrono::ceil<std::chrono::seconds>(after[i - 1] + 1ms)) << i;
+  }
+  EXPECT_EQ(after.back(), std::chrono::floor<std::chrono::seconds>(start + 6s + c.change));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockSet, ClockSetTest,
+                         ::testing::Values(ClockSetCase{"BackAnHour", -std::chrono::hours{1}},
+                                           ClockSetCase{"ForwardADay", std::chrono::hours{24}},
+                                           ClockSetCase{"BackANtpStep", -350ms},
+                                           ClockSetCase{"ForwardANtpStep", 350ms},
+                                           ClockSetCase{"BackTwoSeconds", -2s}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Timers: the 1000 ms timer follows the wall-clock second; KillTimer stops it; the
+// Timers: the 1000 ms timer falls due at each wall-clock second; KillTimer stops it; the
 // per-process limit; at most one WM_TIMER however late the program is.
 #include <chrono>
 #include <functional>
@@ -13,8 +13,8 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 TimePoint Boundary(int secondsAfterStartMinute) {
-  // kStart is 12:00:00.300; whole seconds of that minute plus the 5 ms margin.
-  return TimePoint{seconds{1709294400 + secondsAfterStartMinute}} + milliseconds{5};
+  // kStart is 12:00:00.300; the whole seconds of that minute.
+  return TimePoint{seconds{1709294400 + secondsAfterStartMinute}};
 }
 
 std::vector<TimePoint> TimesOf(const std::vector<Logged>& log) {

@@ -17,6 +17,7 @@
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/top_level_window.h"
+#include "platform/drivers/fltk/wall_clock_timer.h"
 #include "platform/drivers/fltk/window_hints.h"
 
 namespace platform {
@@ -25,6 +26,9 @@ namespace {
 using fltk::EventQueue;
 using fltk::MessageBoxWindow;
 using fltk::TopLevelWindow;
+
+// What FLTK takes as "no timeout".
+constexpr double kForever = 1e20;
 
 // Keys the model handles reach it before any FLTK widget sees them: FLTK would otherwise close
 // a window on Escape, move the focus on Tab and the arrow keys, let a focused button take the
@@ -69,14 +73,21 @@ class FltkDriver final : public Driver {
   }
 
   std::vector<InputEvent> Wait(TimePoint deadline) override {
+    if (timer_.Usable()) timer_.Arm(deadline);
     for (;;) {
       if (!queue_.Empty()) return queue_.Drain();
       const auto now = Clock::now();
       if (now >= deadline) return {};
-      // Fl::wait may return early (after any X event, or a little before the time): loop
-      // until there is input or the deadline has really passed.
-      const std::chrono::duration<double> remaining = deadline - now;
-      Fl::wait(remaining.count());
+      if (timer_.Usable()) {
+        // Any X event ends Fl::wait; only input, the timer or a change of the clock ends
+        // this wait. After the timer the model reads the clock: a wake-up before the second
+        // (or one that only says the clock was set) makes it wait again from the new time.
+        Fl::wait(kForever);
+        if (timer_.TakeWakeup()) return queue_.Drain();
+      } else {
+        const std::chrono::duration<double> remaining = deadline - now;
+        Fl::wait(remaining.count());
+      }
     }
   }
 
@@ -236,6 +247,7 @@ class FltkDriver final : public Driver {
   }
 
   EventQueue queue_;
+  fltk::WallClockTimer timer_;
   std::map<NativeId, ControlEntry> controls_;
   std::map<NativeId, std::unique_ptr<TopLevelWindow>> windows_;
   std::map<NativeId, std::unique_ptr<MessageBoxWindow>> messageBoxes_;

@@ -25,8 +25,9 @@ void RecordChecks(const std::vector<MenuEntry>& entries, std::map<unsigned, bool
 
 const char* StepName(int kind) {
   static const char* const kNames[] = {
-      "ChooseMenu", "ClickControl",      "SelectListItem",   "DoubleClickListItem",
-      "PressKey",   "CloseActiveWindow", "ResizeMainWindow", "DismissMessageBox"};
+      "ChooseMenu",          "ClickControl",      "SelectListItem",
+      "DoubleClickListItem", "PressKey",          "CloseActiveWindow",
+      "ResizeMainWindow",    "DismissMessageBox", "SetClock"};
   return kNames[kind];
 }
 
@@ -84,6 +85,10 @@ void HeadlessDriver::ResizeMainWindow(int width, int height) {
 
 void HeadlessDriver::DismissMessageBox() {
   Append({.kind = Step::Kind::kDismiss});
+}
+
+void HeadlessDriver::SetClock(std::chrono::milliseconds change) {
+  Append({.kind = Step::Kind::kSetClock, .clockChange = change});
 }
 
 void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) {
@@ -161,6 +166,11 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
     case Step::Kind::kDismiss:
       if (boxesShown_.empty()) return fail("no message box is open");
       return {DismissNewestBox()};
+    case Step::Kind::kSetClock:
+      now_ += step.clockChange;
+      runLimit_ += step.clockChange;
+      for (Step& later : script_) later.at += step.clockChange;
+      return {};
   }
   return {};
 }

@@ -42,7 +42,11 @@ class HeadlessDriver : public Driver {
   void CloseActiveWindow();                               // its Close command
   void ResizeMainWindow(int width, int height);           // a user resize of the outer frame
   void DismissMessageBox();                               // the active message box's OK
-  void SetAutoDismissMessageBoxes(bool on);               // default on
+  // The wall clock is set by `change` (negative: back), as by the user or NTP. The wait in
+  // progress ends, as a real one does; later steps and the run limit keep their distance in
+  // elapsed time, so they move with the clock.
+  void SetClock(std::chrono::milliseconds change);
+  void SetAutoDismissMessageBoxes(bool on);  // default on
   // Steps that found nothing to act on when their time came (no dialog open, no control
   // with that id, no message box), one line each; a test can assert that this is empty.
   const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
@@ -127,7 +131,17 @@ class HeadlessDriver : public Driver {
   std::vector<WindowRecord> dialogsOpened_;
 
   struct Step {
-    enum class Kind { kMenu, kClick, kSelect, kDoubleClick, kKey, kClose, kResize, kDismiss };
+    enum class Kind {
+      kMenu,
+      kClick,
+      kSelect,
+      kDoubleClick,
+      kKey,
+      kClose,
+      kResize,
+      kDismiss,
+      kSetClock
+    };
     Kind kind = Kind::kMenu;
     TimePoint at{};  // set by Append
     unsigned commandId = 0;
@@ -137,6 +151,7 @@ class HeadlessDriver : public Driver {
     std::string text = {};
     int width = 0;
     int height = 0;
+    std::chrono::milliseconds clockChange{0};
   };
   void Append(Step step);
   std::vector<InputEvent> Perform(const Step& step);

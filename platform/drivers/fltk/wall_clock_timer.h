@@ -1,0 +1,36 @@
+// A wake-up at a wall-clock instant, watched by FLTK's event loop: a timerfd on CLOCK_REALTIME
+// armed at an absolute time. The kernel wakes it within microseconds of the instant (a relative
+// wait in select gets about a millisecond of slack per second), and it also wakes when the
+// system clock is set, so the caller can take its deadline from the new time instead of
+// sleeping until the old instant comes round. It does not decide what is due: the caller
+// reads the clock after each wake-up.
+#pragma once
+
+#include "platform/drivers/driver.h"
+
+namespace platform::fltk {
+
+class WallClockTimer {
+ public:
+  WallClockTimer();
+  ~WallClockTimer();
+  WallClockTimer(const WallClockTimer&) = delete;
+  WallClockTimer& operator=(const WallClockTimer&) = delete;
+
+  // False when the kernel gave no timerfd; the caller then waits with a timeout instead.
+  bool Usable() const { return fd_ >= 0; }
+
+  // Wakes FLTK's wait at `deadline` (TimePoint::max(): never, but still when the clock is set).
+  void Arm(TimePoint deadline);
+
+  // True once after the timer expired or the clock was set since the last call.
+  bool TakeWakeup();
+
+ private:
+  static void OnReadable(int fd, void* self);
+
+  int fd_ = -1;
+  bool woke_ = false;
+};
+
+}  // namespace platform::fltk
