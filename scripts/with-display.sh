@@ -23,6 +23,13 @@ wm=""
 if command -v openbox >/dev/null 2>&1; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
+  # A window mapped while the window manager is still starting may be left unmapped: wait
+  # until it announces itself on the root window (on a loaded machine that takes seconds),
+  # then a little more, as it announces itself before it has finished starting.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
   sleep 0.3
 fi
 "$@"

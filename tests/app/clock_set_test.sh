@@ -39,9 +39,11 @@ start() {
   printf '%s:0\n' "$name" >"$work/$name/zonalume.dat"
   printf '[Zonalume]\nTZ=GMT0\n' >"$work/$name/zonalume.ini"
   printf '%s\n' "$2" >"$work/$name.offset"
+  # File times stay true (NO_FAKE_STAT): with faked ones, fontconfig takes its caches for
+  # stale and rescans the fonts, which slows every program on the machine that starts then.
   # The sanitizer runtime accepts a preloaded library ahead of it only when told so.
   (cd "$work/$name" && LD_PRELOAD=$libfaketime FAKETIME_TIMESTAMP_FILE="$work/$name.offset" \
-    FAKETIME_NO_CACHE=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    FAKETIME_NO_CACHE=1 NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     exec "$program" >/dev/null) &
   pids+=($!)
   wid=$(timeout 10 xdotool search --sync --name "^Zonalume - $name\$" | head -n 1)

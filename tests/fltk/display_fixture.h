@@ -17,6 +17,11 @@
 
 namespace platform::fltk::testing {
 
+// How long a helper waits for what the X server or the window manager is to do. Only a
+// failing test waits that long; on a loaded machine a window manager can take seconds to map
+// a window.
+inline constexpr int kSettleTimeoutMs = 15000;
+
 class DisplayTest : public ::testing::Test {
  public:
   // The shown FLTK window that stands for the model's window `id` (null when none).
@@ -28,12 +33,12 @@ class DisplayTest : public ::testing::Test {
 
   // Runs the driver's Wait until `done` holds or `timeout` passes; keeps every event.
   bool PumpUntil(const std::function<bool()>& done,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(kSettleTimeoutMs));
   // Runs the driver's Wait for `duration`.
   void Pump(std::chrono::milliseconds duration);
   // Waits for the first kept event of `kind` and removes it from the kept events.
   bool TakeEvent(InputEvent::Kind kind, InputEvent* out,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(kSettleTimeoutMs));
 
   // Shows the window and waits until the window manager has mapped it.
   Fl_Window* ShowAndMap(NativeId id);
