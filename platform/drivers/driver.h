@@ -154,8 +154,9 @@ struct InputEvent {
 };
 
 struct HelpRequest {
-  std::string requested;  // the name the program asked for, as given to WinHelp
-  std::string path;       // the file to show, already found on disk
+  std::string requested;                // the name the program asked for, as given to WinHelp
+  std::string path;                     // the file to show, already found on disk
+  std::vector<std::uint32_t> iconRgba;  // the viewer's window icon, packed as TopLevelSpec's
 };
 
 class Driver {

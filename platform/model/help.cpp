@@ -23,7 +23,8 @@ BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD) {
       }
       std::error_code ec;
       const std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
-      d->ShowHelp(HelpRequest{name, ec ? *path : absolute.lexically_normal().string()});
+      d->ShowHelp(
+          HelpRequest{name, ec ? *path : absolute.lexically_normal().string(), ProgramIcon()});
       return TRUE;
     }
     case HELP_QUIT:

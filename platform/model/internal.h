@@ -60,6 +60,9 @@ void FreeMenu(HMENU menu);
 
 // resources.cpp: an icon as 32 x 32 RGBA (empty for none).
 std::vector<std::uint32_t> IconPixels(HICON icon);
+// The program's icon: the first icon of the first module registered (empty when it has none),
+// for the windows the program does not make itself (message boxes, the help viewer).
+std::vector<std::uint32_t> ProgramIcon();
 HICON LoadModuleIcon(HINSTANCE instance, const std::string& name);
 
 // dialogs.cpp: the dialog manager's part of user input.

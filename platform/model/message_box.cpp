@@ -11,7 +11,7 @@ namespace {
 MessageBoxIcon IconOf(UINT type) {
   constexpr UINT kIconField = 0x00F0;
   return (type & kIconField) == MB_ICONEXCLAMATION ? MessageBoxIcon::kExclamation
-                                                    : MessageBoxIcon::kNone;
+                                                   : MessageBoxIcon::kNone;
 }
 
 }  // namespace
@@ -44,6 +44,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   desc.id = box.id;
   desc.kind = TopLevelKind::kMessageBox;
   desc.title = caption != nullptr ? caption : "";
+  desc.iconRgba = ProgramIcon();
   const Window* o = FindTopLevelOrDialog(owner);
   desc.owner = o != nullptr ? owner : 0;
 

@@ -11,6 +11,17 @@ std::vector<std::uint32_t> IconPixels(HICON icon) {
   return it == State().icons.end() ? std::vector<std::uint32_t>{} : it->second.rgba;
 }
 
+std::vector<std::uint32_t> ProgramIcon() {
+  const auto& modules = State().modules;
+  if (modules.empty()) return {};
+  const auto& [instance, table] = *modules.begin();
+  if (table == nullptr || table->icons == nullptr || table->iconCount < 1 ||
+      table->icons[0].name == nullptr) {
+    return {};
+  }
+  return IconPixels(LoadModuleIcon(instance, table->icons[0].name));
+}
+
 HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
   Model& m = State();
   const ResourceTable* table = FindModule(instance);

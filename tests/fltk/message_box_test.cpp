@@ -1,10 +1,10 @@
-// Message boxes: modal, centred on the owner, dismissed by OK, Enter, Escape or Close.
+// Message boxes: modal, centred on the owner or the screen, text on one line when it fits,
+// the program's icon, dismissed by OK, Enter, Escape or Close.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <X11/keysym.h>
-
 
 namespace platform::fltk::testing {
 namespace {
@@ -14,10 +14,11 @@ constexpr NativeId kBox = 9;
 
 class MessageBoxTest : public DisplayTest {
  protected:
-  Fl_Window* Show(const std::string& text) {
+  Fl_Window* Show(const std::string& text, NativeId owner = kOwner) {
     TopLevelSpec desc;
     desc.id = kBox;
-    desc.owner = kOwner;
+    desc.owner = owner;
+    desc.iconRgba = std::vector<std::uint32_t>(kIconSize * kIconSize, 0x3366CCFFu);
     desc.kind = TopLevelKind::kMessageBox;
     desc.title = "Zonalume";
     driver_->ShowMessageBox(desc, text, MessageBoxIcon::kExclamation);
@@ -38,6 +39,44 @@ TEST_F(MessageBoxTest, IsModalAndCentredOnItsOwner) {
   EXPECT_STREQ(box->label(), "Zonalume");
   EXPECT_NEAR(box->x() + box->w() / 2, owner->x() + owner->w() / 2, 2);
   EXPECT_NEAR(box->y() + box->h() / 2, owner->y() + owner->h() / 2, 2);
+}
+
+// The rows of the box's pixels that hold dark (text) pixels right of the icon, counted in
+// separate bands: one band a line of text.
+int TextLines(Fl_Window* box) {
+  int w = 0, h = 0;
+  const auto pixels = ReadPixels(box, &w, &h);
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 0; y < h - 46; ++y) {  // above the OK button's row (16 + 26 from the bottom)
+    bool dark = false;
+    for (int x = 16 + kIconSize + 8; x < w && !dark; ++x) {
+      const std::uint32_t p = pixels[static_cast<std::size_t>(y * w + x)];
+      dark = ((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+    }
+    if (dark && !inLine) ++lines;
+    inLine = dark;
+  }
+  return lines;
+}
+
+TEST_F(MessageBoxTest, TextIsOnOneLineWhenItFitsAndBrokenAtSpacesOtherwise) {
+  Fl_Window* box = Show("Can't find file ZONALUME.DAT", 0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextLines(box), 1) << "the short text stays on one line";
+  EXPECT_TRUE(HasIconProperty(box)) << "the program's icon";
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_work_area(sx, sy, sw, sh);
+  EXPECT_NEAR(box->x() + box->w() / 2, sx + sw / 2, 2) << "no owner: centred on the screen";
+  EXPECT_NEAR(box->y() + box->h() / 2, sy + sh / 2, 2);
+  driver_->DestroyTopLevel(kBox);
+
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "location ";
+  box = Show(longText, 0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_LE(box->w(), sw * 3 / 4);
+  EXPECT_GE(TextLines(box), 2) << "a text wider than three quarters of the screen is broken";
 }
 
 TEST_F(MessageBoxTest, EachWayOfDismissingReportsOnce) {

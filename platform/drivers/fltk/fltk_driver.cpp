@@ -228,7 +228,7 @@ class FltkDriver final : public Driver {
 
   void ShowHelp(const HelpRequest& request) override {
     if (!help_) help_ = std::make_unique<fltk::HelpViewer>();
-    help_->Show(request.path);
+    help_->Show(request.path, request.iconRgba);
   }
 
   void CloseHelp(const std::string& /*requested*/) override {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/drivers/fltk/label_text.h"
+#include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
@@ -16,7 +17,6 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
-constexpr int kMaxTextWidth = 420;
 
 // The exclamation icon: a yellow warning triangle with a black "!".
 class ExclamationIcon : public Fl_Widget {
@@ -62,11 +62,24 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
   xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
   callback(&MessageBoxWindow::Closed, this);
 
+  icon_ = MakeIconImage(desc.iconRgba);
+  if (icon_) this->icon(icon_.get());
+
   const bool withIcon = icon == MessageBoxIcon::kExclamation;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_work_area(sx, sy, sw, sh);
   UseSystemFont();
-  int textWidth = kMaxTextWidth;
+  // One line when it fits in three quarters of the screen; else broken at spaces to that width.
+  const int maxTextWidth = std::max(kButtonWidth, sw * 3 / 4 - 2 * kMargin - kIconSize);
+  int textWidth = 0;
   int textHeight = 0;
   fl_measure(text_.c_str(), textWidth, textHeight, 1);
+  const bool wrap = textWidth > maxTextWidth;
+  if (wrap) {
+    textWidth = maxTextWidth;
+    textHeight = 0;
+    fl_measure(text_.c_str(), textWidth, textHeight, 1);
+  }
   if (text_.empty()) textHeight = fl_height();
   const int textLeft = kMargin + (withIcon ? kIconSize + kMargin : 0);
   const int bodyHeight = std::max(withIcon ? kIconSize : 0, textHeight);
@@ -82,7 +95,7 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
   message->label(text_.c_str());
   message->labelfont(TheSystemFont().face);
   message->labelsize(TheSystemFont().size);
-  message->align(FL_ALIGN_INSIDE | FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP);
+  message->align(FL_ALIGN_INSIDE | FL_ALIGN_TOP_LEFT | (wrap ? FL_ALIGN_WRAP : 0));
   auto* ok = new OkButton((width - kButtonWidth) / 2, height - kMargin - kButtonHeight);
   ok->labelfont(TheSystemFont().face);
   ok->labelsize(TheSystemFont().size);
@@ -95,8 +108,6 @@ MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& 
     centreX = owner->x() + owner->w() / 2;
     centreY = owner->y() + owner->h() / 2;
   } else {
-    int sx = 0, sy = 0, sw = 0, sh = 0;
-    Fl::screen_work_area(sx, sy, sw, sh);
     centreX = sx + sw / 2;
     centreY = sy + sh / 2;
   }

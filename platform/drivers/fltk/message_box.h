@@ -1,11 +1,16 @@
 // A message box: a small modal window with an exclamation icon (when asked for one), the
-// text and an OK button, sized to its text and centred on its owner (or on the screen).
+// text and an OK button, sized to its text and centred on its owner (or on the screen). The
+// text stays on one line when that fits in three quarters of the screen's width, and is
+// broken at spaces otherwise. Its window icon is the one the model gives (the program's).
 //
 // OK, Enter, Escape and the window manager's Close dismiss it: it hides itself and reports
 // kMessageBoxDismissed once. The driver owns it until the model destroys it.
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
+
+#include <memory>
 
 #include <string>
 
@@ -33,6 +38,7 @@ class MessageBoxWindow : public Fl_Double_Window {
   bool dismissed_ = false;
   std::string title_;
   std::string text_;
+  std::unique_ptr<Fl_RGB_Image> icon_;
 };
 
 }  // namespace platform::fltk

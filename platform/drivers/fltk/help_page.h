@@ -1,0 +1,33 @@
+// Help files made safe to show: the viewer reads only regular files of a bounded size, shows
+// only images whose size it has checked, and never asks the toolkit to draw a run of text longer
+// than one X request carries. Standard library and POSIX only.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::fltk {
+
+// The longest run of text the viewer draws at once: a word outside <PRE>, a line inside it.
+inline constexpr std::size_t kMaxTextRun = 256;
+// Bounds on what the viewer reads: a page, an image file, an image's sides and its pixels.
+inline constexpr long kMaxPageBytes = 4L << 20;
+inline constexpr long kMaxImageBytes = 8L << 20;
+inline constexpr int kMaxImageSide = 4096;
+inline constexpr long kMaxImagePixels = 16L << 20;
+
+// The whole of a regular file of at most `limit` bytes; nothing for anything else (a FIFO, a
+// device, a directory, a larger file). Never blocks on opening.
+std::optional<std::string> ReadRegularFile(const std::string& path, long limit);
+
+// Whether `path` is a regular PNG, GIF, JPEG or BMP file within the bounds above, judged by its
+// header (the file's own width and height, not the page's).
+bool IsShowableImage(const std::string& path);
+
+// `html` with relative image sources and links made absolute against `directory`, images that
+// `imageOk` refuses left out, and long runs of text broken (a line break inside a word).
+std::string PrepareHelpPage(const std::string& html, const std::string& directory,
+                            const std::function<bool(const std::string&)>& imageOk);
+
+}  // namespace platform::fltk
