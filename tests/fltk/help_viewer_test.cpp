@@ -1,6 +1,7 @@
 // The help viewer with hostile help files: a huge image, a word of a million letters, an image
 // and a page that are FIFOs. Each is shown, the viewer stays up with the program's icon, and
 // the driver goes on waiting (the clock keeps ticking) with its X connection alive.
+#include "platform/drivers/fltk/help_page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
@@ -108,6 +109,34 @@ TEST_F(HelpViewerTest, HostileHelpFilesNeitherCrashNorHang) {
   Fl_Window* viewer = ShowHelp(Fifo("page.htm"), "Help");
   ASSERT_NE(viewer, nullptr);
   XSync(fl_display, False);
+}
+
+TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {
+  const auto onlyGood = [](const std::string& path) { return path == "/h/good.gif"; };
+  const struct {
+    std::string html;
+    std::string prepared;
+  } table[] = {
+      {"<IMG SRC=good.gif ALT=x>", "<IMG SRC=\"/h/good.gif\" ALT=x>"},
+      {"a<img src='bad.gif'>b", "ab"},
+      {"<img alt=\"no source\">", ""},
+      {"<img src=\"/etc/x.gif\">", ""},
+      {"<img src=\"http://host/good.gif\">", ""},
+      {"<a href=\"next.htm#part\">n</a>", "<a href=\"/h/next.htm#part\">n</a>"},
+      {"<a href=\"#part\">n</a>", "<a href=\"#part\">n</a>"},
+      {"<a name=top>", "<a name=top>"},
+      {"<!-- <img src=bad.gif> -->", "<!-- <img src=bad.gif> -->"},
+      {std::string(300, 'w'), std::string(256, 'w') + "\n" + std::string(44, 'w')},
+      {"<pre>" + std::string(200, 'p') + " " + std::string(100, 'p') + "</pre>",
+       "<pre>" + std::string(200, 'p') + " " + std::string(55, 'p') + "\n" + std::string(45, 'p') +
+           "</pre>"},
+      {std::string(200, 'w') + " " + std::string(200, 'w'),
+       std::string(200, 'w') + " " + std::string(200, 'w')},
+      {"<p unclosed", "<p unclosed"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(PrepareHelpPage(c.html, "/h", onlyGood), c.prepared) << c.html.substr(0, 60);
+  }
 }
 
 }  // namespace
