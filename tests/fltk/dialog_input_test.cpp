@@ -7,6 +7,7 @@
 #include <FL/Fl_Button.H>
 #include <X11/keysym.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -179,6 +180,33 @@ TEST_F(DialogInputTest, TheListShowsWholeRows) {
   EXPECT_EQ((height - 2) % rowHeight, 0) << "height " << height << ", rows of " << rowHeight;
   EXPECT_LE(height, templateHeight);
   EXPECT_GT(height + rowHeight, templateHeight) << "rounded down by less than a row";
+}
+
+// A data line of colons only gives an empty name: an empty row, drawn without reading past the
+// name (the sanitizers see that read when this runs under them).
+TEST_F(DialogInputTest, AnEmptyNameIsAnEmptyRow) {
+  DialogRun run;
+  run.items = {"Oslo", "", "Berlin"};  // sorted: "", Berlin, Oslo
+  std::vector<std::uint32_t> row;
+  int rows = 0;
+  run.steps.push_back([&](HWND hdlg) {
+    const ListBox* list = ListOf(hdlg);
+    rows = list->size();
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> pixels = ReadPixels(DialogWindow(hdlg), &w, &h);
+    const int top = list->y() + 1;
+    for (int y = top; y < top + list->RowHeight() && y < h; ++y) {
+      for (int x = list->x() + 1; x < list->x() + list->w() - 20 && x < w; ++x) {
+        row.push_back(pixels[static_cast<size_t>(y * w + x)]);
+      }
+    }
+  });
+  RunDialog("LOCATION", run);
+  EXPECT_EQ(rows, 3);
+  ASSERT_FALSE(row.empty());
+  for (std::uint32_t pixel : row) {
+    ASSERT_EQ(pixel, 0xFFFFFFu) << "the empty name's row shows something";
+  }
 }
 
 // A double-click chooses the row under the pointer, wherever the list was scrolled to: the

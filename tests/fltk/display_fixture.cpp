@@ -277,13 +277,13 @@ void FakeWheel(const Fl_Window* window, int x, int y, int notches) {
   XFlush(fl_display);
 }
 
-void FakeKey(unsigned long keysym, unsigned modifiers) {
+void FakeKey(unsigned long keysym, unsigned modifiers, unsigned long afterMs) {
   const KeyCode shift = XKeysymToKeycode(fl_display, XK_Shift_L);
   const KeyCode alt = XKeysymToKeycode(fl_display, XK_Alt_L);
-  if (modifiers & kShift) XTestFakeKeyEvent(fl_display, shift, True, 20);
-  if (modifiers & kAlt) XTestFakeKeyEvent(fl_display, alt, True, 20);
+  if (modifiers & kShift) XTestFakeKeyEvent(fl_display, shift, True, afterMs);
+  if (modifiers & kAlt) XTestFakeKeyEvent(fl_display, alt, True, modifiers & kShift ? 20 : afterMs);
   const KeyCode key = XKeysymToKeycode(fl_display, keysym);
-  XTestFakeKeyEvent(fl_display, key, True, 40);
+  XTestFakeKeyEvent(fl_display, key, True, modifiers != 0 ? 40 : afterMs);
   XTestFakeKeyEvent(fl_display, key, False, 40);
   if (modifiers & kAlt) XTestFakeKeyEvent(fl_display, alt, False, 20);
   if (modifiers & kShift) XTestFakeKeyEvent(fl_display, shift, False, 20);

@@ -82,8 +82,9 @@ void FakeMoveTo(const Fl_Window* window, int x, int y);
 void FakeClick(const Fl_Window* window, int x, int y, int count = 1);
 // Turns the wheel at x, y by `notches` (positive: down, towards the end of a list).
 void FakeWheel(const Fl_Window* window, int x, int y, int notches);
-// Presses and releases the key, with Shift or Alt (kShift, kAlt) held around it.
-void FakeKey(unsigned long keysym, unsigned modifiers = 0);
+// Presses and releases the key, with Shift or Alt (kShift, kAlt) held around it, `afterMs`
+// after the input queued before.
+void FakeKey(unsigned long keysym, unsigned modifiers = 0, unsigned long afterMs = 40);
 void RequestResize(const Fl_Window* window, int width, int height);
 
 }  // namespace platform::fltk::testing

@@ -2,6 +2,7 @@
 // reported as commands without FLTK changing a mark on its own.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
+#include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
 #include <X11/keysym.h>
 
@@ -104,6 +105,34 @@ TEST_F(MenuTest, ChoosingReportsTheCommandAndKeepsTheModelsMark) {
     EXPECT_EQ(event.commandId, c.id);
     EXPECT_EQ(event.window, 1);
     EXPECT_EQ(Checked(c.path), c.checkedAfter);
+  }
+}
+
+// F10, or Alt pressed and released alone, selects the bar on its first item: Enter chooses
+// it, Escape leaves without a choice.
+TEST_F(MenuTest, F10AndALoneAltSelectTheBar) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned long> keys;
+    bool chosen;
+  };
+  for (const Case& c : {Case{"F10, Enter", {XK_F10, XK_Return}, true},
+                        Case{"Alt, Enter", {XK_Alt_L, XK_Return}, true},
+                        Case{"F10, Escape, Enter", {XK_F10, XK_Escape, XK_Return}, false},
+                        Case{"F10, Right, Left, Enter", {XK_F10, XK_Right, XK_Left, XK_Return},
+                             true}}) {
+    SCOPED_TRACE(c.name);
+    events_.clear();
+    FocusWindow(window_);
+    for (unsigned long key : c.keys) FakeKey(key, 0, 150);
+    Pump(std::chrono::milliseconds(250 * static_cast<int>(c.keys.size()) + 300));
+    InputEvent event;
+    const bool got = TakeEvent(InputEvent::Kind::kMenuCommand, &event, std::chrono::milliseconds(200));
+    EXPECT_EQ(got, c.chosen);
+    if (got) {
+      EXPECT_EQ(event.commandId, kLocation) << "the first item was highlighted";
+    }
+    EXPECT_EQ(Fl::grab(), nullptr) << "the menu is still open";
   }
 }
 

@@ -106,6 +106,9 @@ TEST_F(DialogTest, BuiltFromTheTemplateInDialogUnits) {
   EXPECT_EQ(d.controls[0].rect.height, 25);  // 12 * 17 / 8, rounded down
   EXPECT_TRUE(d.controls[2].border);
   EXPECT_TRUE(d.controls[2].verticalScroll);
+  // 72 * 17 / 8 = 153 pixels, rounded down to whole rows of 17 within its 1-pixel frame.
+  EXPECT_EQ(d.controls[2].itemHeight, 17);
+  EXPECT_EQ(d.controls[2].rect.height, 8 * 17 + 2);
   EXPECT_EQ(d.controls[4].iconRgba.size(), 32u * 32u);
   EXPECT_EQ(d.controls[4].rect.width, 32);
   EXPECT_EQ(d.focus, d.controls[0].id) << "focus on the first tab stop at open";
@@ -164,7 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CloseCommand", {}, {}, 9},
         KeyCase{"TabToCancelThenEnter", {Key::kTab, Key::kEnter}, {kIdCancel}, 2},
         KeyCase{"TabTwiceSkipsTheListBox", {Key::kTab, Key::kTab, Key::kEnter}, {kIdOk}, 1},
-        KeyCase{"ShiftTabWrapsBack", {Key::kShiftTab, Key::kEnter}, {kIdCancel}, 2}),
+        KeyCase{"ShiftTabWrapsBack", {Key::kShiftTab, Key::kEnter}, {kIdCancel}, 2},
+        KeyCase{"SpaceClicksTheFocusedButton", {Key::kSpace}, {kIdOk}, 1},
+        KeyCase{"TabThenSpaceClicksCancel", {Key::kTab, Key::kSpace}, {kIdCancel}, 2},
+        KeyCase{"RightMovesTheFocusToCancel", {Key::kRight, Key::kSpace}, {kIdCancel}, 2},
+        KeyCase{"DownThenUpComesBack", {Key::kDown, Key::kUp, Key::kSpace}, {kIdOk}, 1},
+        // OK, Cancel, then the list box, which keeps the arrows: Space there clicks nothing.
+        KeyCase{"ArrowsReachTheListWhichKeepsThem",
+                {Key::kDown, Key::kDown, Key::kDown, Key::kUp, Key::kSpace},
+                {},
+                9},
+        KeyCase{"LeftFromOkWrapsToTheList", {Key::kLeft, Key::kLeft, Key::kSpace}, {}, 9}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DialogTest, ClickSendsTheButtonIdWithItsHandle) {
@@ -207,6 +220,87 @@ TEST_F(DialogTest, ListClickFocusesAndNotifiesDoubleClickSendsDblClk) {
   EXPECT_EQ(driver.ListSelection(Control(kIdList)), 0);
   EXPECT_EQ(driver.ListItems(Control(kIdList)), (std::vector<std::string>{"Oslo", "Rome"}));
   EXPECT_EQ(driver.ListItemsAtOpen(0, kIdList), (std::vector<std::string>{"Oslo", "Rome"}));
+}
+
+// Keys in the focused list box: each change of selection by the user is shown, scrolled into
+// view and notified once; keys that change nothing send nothing.
+TEST_F(DialogTest, ListKeysMoveTheSelectionAndNotify) {
+  // Sorted: Alpha 00 ... Alpha 18 (0-6), Bravo 01 ... Bravo 19 (7-13), Charlie 02 ... (14-20).
+  g_dlgHook = [](HWND hdlg, UINT msg, WPARAM, LPARAM) -> BOOL {
+    if (msg == WM_INITDIALOG) {
+      const char* const initials[] = {"Alpha", "Bravo", "Charlie"};
+      for (int i = 0; i < 21; ++i) {
+        const std::string name = std::string(initials[i % 3]) + (i < 10 ? " 0" : " ") +
+                                 std::to_string(i);
+        SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(name.c_str()));
+      }
+    }
+    return FALSE;
+  };
+  std::vector<int> selections;  // LB_GETCURSEL at each LBN_SELCHANGE
+  auto previous = g_dlgHook;
+  g_dlgHook = [&, previous](HWND h, UINT msg, WPARAM w, LPARAM l) -> BOOL {
+    if (msg == WM_COMMAND && w == kIdList && HIWORD(l) == LBN_SELCHANGE) {
+      selections.push_back(
+          static_cast<int>(SendDlgItemMessage(h, kIdList, LB_GETCURSEL, 0, 0)));
+    }
+    return previous(h, msg, w, l);
+  };
+  driver.SelectListItem(kIdList, 0);
+  for (Key k : {Key::kDown, Key::kPageDown, Key::kEnd, Key::kDown, Key::kPageUp, Key::kHome,
+                Key::kUp, Key::kRight, Key::kLeft}) {
+    driver.PressKey(k);
+  }
+  for (const char* c : {"c", "C", "b", "z", "a"}) driver.TypeCharacter(c);
+  driver.CloseActiveWindow();
+  Open(0);
+  // The list is 72 dialog units high: 153 pixels, 8 rows of 17 with the border; a page moves
+  // by 7. Down at the end and Up at the top change nothing; a typed letter takes the next item
+  // after the selection that begins with it, wrapping ("b" after Charlie 05 is Bravo 01), and
+  // "z" matches nothing.
+  const std::vector<int> expected = {0, 1, 8, 20, 13, 0, 1, 0, 14, 15, 7, 0};
+  EXPECT_EQ(selections, expected);
+  EXPECT_EQ(driver.ListSelection(Control(kIdList)), 0);
+  EXPECT_EQ(driver.ListItemShown(Control(kIdList)), 0) << "the last change was scrolled to";
+}
+
+// With nothing selected, the first key selects from the top.
+TEST_F(DialogTest, ListKeysWithoutASelectionStartAtTheTop) {
+  struct Case {
+    const char* name;
+    Key key;
+    const char* character;
+    int selected;
+  };
+  for (const Case& c : {Case{"Down", Key::kDown, "", 0}, Case{"Up", Key::kUp, "", 0},
+                        Case{"PageDown", Key::kPageDown, "", 7}, Case{"End", Key::kEnd, "", 9},
+                        Case{"typed b", Key::kCharacter, "b", 1}}) {
+    SCOPED_TRACE(c.name);
+    g_calls.clear();
+    g_dlgHook = [](HWND hdlg, UINT msg, WPARAM, LPARAM) -> BOOL {
+      if (msg == WM_INITDIALOG) {
+        for (const char* n : {"a0", "b1", "b2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}) {
+          SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n));
+        }
+      }
+      return FALSE;
+    };
+    driver.PressKey(Key::kTab);   // to Cancel
+    driver.PressKey(Key::kDown);  // to the list, where nothing is selected
+    if (c.key == Key::kCharacter) {
+      driver.TypeCharacter(c.character);
+    } else {
+      driver.PressKey(c.key);
+    }
+    driver.CloseActiveWindow();
+    Open(0);
+    const platform::NativeId list = driver.DialogsOpened().back().controls[2].id;
+    EXPECT_EQ(driver.ListSelection(list), c.selected);
+    int notified = 0;
+    for (const DlgCall& call : Commands()) notified += HIWORD(call.lParam) == LBN_SELCHANGE;
+    EXPECT_EQ(notified, 1);
+  }
 }
 
 TEST_F(DialogTest, MainWindowKeepsTickingAndPaintingBehindTheDialog) {
