@@ -41,8 +41,10 @@ int PushButton::handle(int event) {
 void PushButton::draw() {
   Fl_Button::draw();
   if (isDefault_) {
+    // The default button's heavy border: two pixels of black.
     fl_color(FL_BLACK);
     fl_rect(x(), y(), w(), h());
+    fl_rect(x() + 1, y() + 1, w() - 2, h() - 2);
   }
 }
 

@@ -28,7 +28,8 @@ struct ControlOwner {
   void Report(InputEvent::Kind kind, int index = -1) const;
 };
 
-// A push button; the default push button has a heavier black frame.
+// A push button; the default push button has a heavy black frame, two pixels wide. FLTK draws
+// the focus box of the focused one.
 class PushButton : public Fl_Button {
  public:
   PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
