@@ -93,7 +93,7 @@ struct ControlSpec {
   Rect rect;         // pixels, relative to the client area
   bool border = false;
   bool verticalScroll = false;
-  int itemHeight = 0;  // kListBox: the height of one row in pixels
+  int itemHeight = 0;                   // kListBox: the height of one row in pixels
   std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
 };
 

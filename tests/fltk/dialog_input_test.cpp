@@ -91,7 +91,8 @@ BOOL TestDlgProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam) {
       const ListBox* list = ListOf(hdlg);
       gRun->notes.push_back(
           Note{id, notification, Selection(hdlg), list != nullptr ? list->position() : -1});
-      if (id == gRun->endId && (gRun->endNotification < 0 || notification == gRun->endNotification)) {
+      if (id == gRun->endId &&
+          (gRun->endNotification < 0 || notification == gRun->endNotification)) {
         EndDialog(hdlg, 0);
       }
       return 1;
@@ -273,8 +274,7 @@ TEST_F(DialogInputTest, ListKeysMoveTheSelectionIntoView) {
     const ListBox* l = ListOf(hdlg);
     FakeClick(DialogWindow(hdlg), l->x() + 30, RowY(*l, 0));
   });
-  for (unsigned long key : {XK_Down, XK_Next, XK_End, XK_Home, XK_Next, XK_Up, XK_c, XK_c,
-                            XK_a}) {
+  for (unsigned long key : {XK_Down, XK_Next, XK_End, XK_Home, XK_Next, XK_Up, XK_c, XK_c, XK_a}) {
     run.steps.push_back([look, key](HWND hdlg) {
       look(hdlg);
       FakeKey(key);
@@ -286,8 +286,7 @@ TEST_F(DialogInputTest, ListKeysMoveTheSelectionIntoView) {
   const int rows = seen[0].rows;
   ASSERT_GT(rows, 2);
   // Sorted: Alpha 00..35 (8 items), Bravo 01..36 (8), Charlie 02..37 (8), ...
-  const std::vector<int> expected = {0,        1, 1 + rows - 1, 39, 0, rows - 1, rows - 2,
-                                     16,       17, 0};
+  const std::vector<int> expected = {0, 1, 1 + rows - 1, 39, 0, rows - 1, rows - 2, 16, 17, 0};
   for (size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE("after step " + std::to_string(i));
     EXPECT_EQ(seen[i].selection, expected[i]);
@@ -309,13 +308,29 @@ TEST_F(DialogInputTest, KeysPressPushButtons) {
   };
   const std::vector<Case> cases = {
       {"Space on About's OK", "ABOUT", {XK_space}, {0}, kAboutOk, "OK"},
-      {"Tab, then Space on Cancel", "LOCATION", {XK_Tab, XK_space}, {0, 0}, kLocationCancel,
+      {"Tab, then Space on Cancel",
+       "LOCATION",
+       {XK_Tab, XK_space},
+       {0, 0},
+       kLocationCancel,
        "Cancel"},
-      {"Shift+Tab, then Enter on Cancel", "LOCATION", {XK_Tab, XK_Return}, {kShift, 0},
-       kLocationCancel, "Cancel"},
-      {"Right to Cancel, Left back to OK, Space", "LOCATION", {XK_Right, XK_Left, XK_space},
-       {0, 0, 0}, kLocationOk, "OK"},
-      {"Down to Cancel, Enter", "LOCATION", {XK_Down, XK_Return}, {0, 0}, kLocationCancel,
+      {"Shift+Tab, then Enter on Cancel",
+       "LOCATION",
+       {XK_Tab, XK_Return},
+       {kShift, 0},
+       kLocationCancel,
+       "Cancel"},
+      {"Right to Cancel, Left back to OK, Space",
+       "LOCATION",
+       {XK_Right, XK_Left, XK_space},
+       {0, 0, 0},
+       kLocationOk,
+       "OK"},
+      {"Down to Cancel, Enter",
+       "LOCATION",
+       {XK_Down, XK_Return},
+       {0, 0},
+       kLocationCancel,
        "Cancel"},
   };
   for (const Case& c : cases) {

@@ -116,18 +116,19 @@ TEST_F(MenuTest, F10AndALoneAltSelectTheBar) {
     std::vector<unsigned long> keys;
     bool chosen;
   };
-  for (const Case& c : {Case{"F10, Enter", {XK_F10, XK_Return}, true},
-                        Case{"Alt, Enter", {XK_Alt_L, XK_Return}, true},
-                        Case{"F10, Escape, Enter", {XK_F10, XK_Escape, XK_Return}, false},
-                        Case{"F10, Right, Left, Enter", {XK_F10, XK_Right, XK_Left, XK_Return},
-                             true}}) {
+  for (const Case& c :
+       {Case{"F10, Enter", {XK_F10, XK_Return}, true},
+        Case{"Alt, Enter", {XK_Alt_L, XK_Return}, true},
+        Case{"F10, Escape, Enter", {XK_F10, XK_Escape, XK_Return}, false},
+        Case{"F10, Right, Left, Enter", {XK_F10, XK_Right, XK_Left, XK_Return}, true}}) {
     SCOPED_TRACE(c.name);
     events_.clear();
     FocusWindow(window_);
     for (unsigned long key : c.keys) FakeKey(key, 0, 150);
     Pump(std::chrono::milliseconds(250 * static_cast<int>(c.keys.size()) + 300));
     InputEvent event;
-    const bool got = TakeEvent(InputEvent::Kind::kMenuCommand, &event, std::chrono::milliseconds(200));
+    const bool got =
+        TakeEvent(InputEvent::Kind::kMenuCommand, &event, std::chrono::milliseconds(200));
     EXPECT_EQ(got, c.chosen);
     if (got) {
       EXPECT_EQ(event.commandId, kLocation) << "the first item was highlighted";

@@ -230,10 +230,9 @@ TEST_F(DialogTest, ListKeysMoveTheSelectionAndNotify) {
     if (msg == WM_INITDIALOG) {
       const char* const initials[] = {"Alpha", "Bravo", "Charlie"};
       for (int i = 0; i < 21; ++i) {
-        const std::string name = std::string(initials[i % 3]) + (i < 10 ? " 0" : " ") +
-                                 std::to_string(i);
-        SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0,
-                           reinterpret_cast<LPARAM>(name.c_str()));
+        const std::string name =
+            std::string(initials[i % 3]) + (i < 10 ? " 0" : " ") + std::to_string(i);
+        SendDlgItemMessage(hdlg, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
       }
     }
     return FALSE;
@@ -242,8 +241,7 @@ TEST_F(DialogTest, ListKeysMoveTheSelectionAndNotify) {
   auto previous = g_dlgHook;
   g_dlgHook = [&, previous](HWND h, UINT msg, WPARAM w, LPARAM l) -> BOOL {
     if (msg == WM_COMMAND && w == kIdList && HIWORD(l) == LBN_SELCHANGE) {
-      selections.push_back(
-          static_cast<int>(SendDlgItemMessage(h, kIdList, LB_GETCURSEL, 0, 0)));
+      selections.push_back(static_cast<int>(SendDlgItemMessage(h, kIdList, LB_GETCURSEL, 0, 0)));
     }
     return previous(h, msg, w, l);
   };

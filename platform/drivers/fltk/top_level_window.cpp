@@ -16,6 +16,18 @@ Rect CurrentInner(const Fl_Window& window) {
   return Rect{window.x(), window.y(), window.w(), window.h()};
 }
 
+// The keys a dialog reports as they are: arrows, page keys, Home and End.
+struct NavigationKey {
+  int fltk;
+  InputEvent::Key key;
+};
+constexpr NavigationKey kNavigationKeys[] = {
+    {FL_Up, InputEvent::Key::kUp},          {FL_Down, InputEvent::Key::kDown},
+    {FL_Left, InputEvent::Key::kLeft},      {FL_Right, InputEvent::Key::kRight},
+    {FL_Page_Up, InputEvent::Key::kPageUp}, {FL_Page_Down, InputEvent::Key::kPageDown},
+    {FL_Home, InputEvent::Key::kHome},      {FL_End, InputEvent::Key::kEnd},
+};
+
 bool IsInputEvent(int event) {
   switch (event) {
     case FL_PUSH:
@@ -140,45 +152,17 @@ bool TopLevelWindow::HandleKey(int event) {
       break;
   }
   if (!dialog_) return false;
-  Key navigation = Key::kNone;
-  switch (key) {
-    case ' ':
-      return true;  // reported on its release
-    case FL_Up:
-      navigation = Key::kUp;
-      break;
-    case FL_Down:
-      navigation = Key::kDown;
-      break;
-    case FL_Left:
-      navigation = Key::kLeft;
-      break;
-    case FL_Right:
-      navigation = Key::kRight;
-      break;
-    case FL_Page_Up:
-      navigation = Key::kPageUp;
-      break;
-    case FL_Page_Down:
-      navigation = Key::kPageDown;
-      break;
-    case FL_Home:
-      navigation = Key::kHome;
-      break;
-    case FL_End:
-      navigation = Key::kEnd;
-      break;
-    default:
-      break;
-  }
-  if (navigation != Key::kNone) {
-    ReportKey(navigation);
-    return true;
+  if (key == ' ') return true;  // reported on its release
+  for (const NavigationKey& k : kNavigationKeys) {
+    if (k.fltk == key) {
+      ReportKey(k.key);
+      return true;
+    }
   }
   // A typed character: printable text without Ctrl, Alt or Meta (those are shortcuts).
   const char* text = Fl::event_text();
-  const bool printable = Fl::event_length() > 0 && static_cast<unsigned char>(text[0]) >= 0x20 &&
-                         text[0] != 0x7F;
+  const bool printable =
+      Fl::event_length() > 0 && static_cast<unsigned char>(text[0]) >= 0x20 && text[0] != 0x7F;
   if (!printable || Fl::event_state(FL_CTRL | FL_ALT | FL_META) != 0) return false;
   ReportKey(Key::kCharacter, text);
   return true;
