@@ -20,7 +20,9 @@ TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool
 TEST_PACKAGES  += faketime
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
-BENCH_PACKAGES := time
+# The side-by-side benchmark: xclock to compare with, XDamage for the paint probe, python3 for
+# its table.
+BENCH_PACKAGES := time x11-apps libxdamage-dev python3
 # The installed tree's checks in `make test`.
 TEST_PACKAGES  += desktop-file-utils appstream man-db
 # `make package`: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), lintian.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark built in BUILD_DIR/bench, then the 1 GiB memory check.
+# Runs every benchmark built in BUILD_DIR/bench, the clock side by side with xclock and the
+# floor FLTK clock on the X display, then the 1 GiB memory check.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,9 +13,7 @@ for bench in "$build_dir"/bench/bench_*; do
   "$bench"
 done
 [ "$found" -eq 1 ] || { echo "no benchmarks in $build_dir/bench (is libbenchmark-dev installed?)" >&2; exit 1; }
-if [ -x "$build_dir/bench/timer_bench" ]; then
-  echo "== timer_bench (${TIMER_BENCH_SECONDS:-60} s of real time on the X display)"
-  "$here/../scripts/with-display.sh" "$build_dir/bench/timer_bench" "${TIMER_BENCH_SECONDS:-60}"
-fi
+echo "== side by side with xclock and the floor FLTK clock (BENCH_ROUNDS=${BENCH_ROUNDS:-10}, BENCH_SECONDS=${BENCH_SECONDS:-10})"
+"$here/side_by_side.sh" "$build_dir"
 echo "== data file of 1 GiB"
 "$here/memory_1gib.sh" "$build_dir"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The clock side by side with xclock and the floor FLTK clock (bench/floor_clock.cpp): each
+# program is started by bench/paint_probe on an X display of its own (Xvfb + openbox), the
+# three interleaved over several rounds, and one table of medians, minima, maxima and ratios is
+# printed (bench/side_by_side_table.py).
+#
+# usage: bench/side_by_side.sh BUILD_DIR
+#   BENCH_ROUNDS   rounds (default 10; start-up figures are medians over all of them)
+#   BENCH_SECONDS  seconds each program runs in each round (default 10; 600 for the long run)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+rounds=${BENCH_ROUNDS:-10}
+seconds=${BENCH_SECONDS:-10}
+probe=$build/bench/paint_probe
+for need in "$probe" "$build/bench/floor_clock" "$build/shell/zonalume"; do
+  [ -x "$need" ] || { echo "side_by_side: $need is not built" >&2; exit 1; }
+done
+command -v xclock >/dev/null || { echo "side_by_side: no xclock (Debian x11-apps)" >&2; exit 1; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+data=$(mktemp -d)
+cp "$here"/../data/* "$data"/
+
+run() {  # run NAME ROUND DIR PROGRAM [ARGS...]
+  local name=$1 round=$2
+  shift 2
+  env -u DISPLAY "$here/../scripts/with-display.sh" "$probe" "$seconds" "$@" \
+    >"$out/$name.$round" 2>"$out/$name.$round.err" ||
+    echo "side_by_side: $name failed in round $round: $(head -n 3 "$out/$name.$round.err")" >&2
+}
+
+echo "side_by_side: $rounds rounds of $seconds s per program; load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+for ((r = 1; r <= rounds; r++)); do
+  # The order turns each round so that none always starts first after a new display.
+  for k in 0 1 2; do
+    case $(((r + k) % 3)) in
+      0) run zonalume "$r" "$data" "$build/shell/zonalume" ;;
+      1) run xclock "$r" "$data" xclock -digital -update 1 -strftime '%H:%M:%S' ;;
+      2) run floor "$r" "$data" "$build/bench/floor_clock" ;;
+    esac
+  done
+done
+echo "side_by_side: load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+python3 "$here/side_by_side_table.py" "$out"
