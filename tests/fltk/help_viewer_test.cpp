@@ -1,11 +1,16 @@
 // The help viewer with hostile help files: a huge image, a word of a million letters, an image
 // and a page that are FIFOs. Each is shown, the viewer stays up with the program's icon, and
-// the driver goes on waiting (the clock keeps ticking) with its X connection alive.
+// the driver goes on waiting (the clock keeps ticking) with its X connection alive. Its
+// buttons, used with real X input: Back and Forward across links and pages, Larger and
+// Smaller text, Find.
 #include "platform/drivers/fltk/help_page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
+#include <FL/Fl_Help_View.H>
+#include <FL/Fl_Input.H>
 #include <FL/x.H>
+#include <X11/keysym.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/drivers/fltk/help_history.h"
 
 namespace platform::fltk::testing {
 namespace {
@@ -59,8 +66,44 @@ class HelpViewerTest : public DisplayTest {
     return viewer;
   }
 
+  // The viewer's widget of type T whose tooltip is `tip` (any tip when null).
+  template <typename T>
+  static T* Part(Fl_Window* viewer, const char* tip = nullptr) {
+    std::vector<Fl_Widget*> todo{viewer};
+    while (!todo.empty()) {
+      Fl_Widget* w = todo.back();
+      todo.pop_back();
+      auto* t = dynamic_cast<T*>(w);
+      if (t != nullptr && (tip == nullptr || (w->tooltip() && std::string(w->tooltip()) == tip))) {
+        return t;
+      }
+      if (Fl_Group* g = w->as_group(); g != nullptr && dynamic_cast<Fl_Help_View*>(w) == nullptr) {
+        for (int i = 0; i < g->children(); ++i) todo.push_back(g->child(i));
+      }
+    }
+    return nullptr;
+  }
+  static void Press(Fl_Window* viewer, const char* tip) {
+    Fl_Widget* b = Part<Fl_Widget>(viewer, tip);
+    ASSERT_NE(b, nullptr) << tip;
+    FakeClick(viewer, b->x() + b->w() / 2, b->y() + b->h() / 2);
+  }
+  bool TitleBecomes(Fl_Window* viewer, const std::string& title) {
+    return PumpUntil([&] { return viewer->label() != nullptr && viewer->label() == title; });
+  }
+
   fs::path dir_;
 };
+
+// A page of `lines` lines, each a link to `target` (so a click anywhere at the left follows it).
+std::string LinkPage(const std::string& title, const std::string& target, int lines) {
+  std::string html = "<title>" + title + "</title><body>";
+  for (int i = 0; i < lines; ++i) {
+    html += "<a href=\"" + target + "\">" + title + " to " + target + " " + std::to_string(i) +
+            "</a><br>";
+  }
+  return html + "</body>";
+}
 
 // A PNG header that claims 60000 x 60000 pixels.
 std::string HugePng() {
@@ -109,6 +152,115 @@ TEST_F(HelpViewerTest, HostileHelpFilesNeitherCrashNorHang) {
   Fl_Window* viewer = ShowHelp(Fifo("page.htm"), "Help");
   ASSERT_NE(viewer, nullptr);
   XSync(fl_display, False);
+}
+
+TEST_F(HelpViewerTest, BackAndForwardReturnToPagesAndTopLinesFollowedOrOpened) {
+  // Page two: links to a part further down the same page, as an index has.
+  std::string two = LinkPage("Two", "#part", 5);
+  for (int i = 0; i < 200; ++i) two += "<p>filler</p>";
+  Write("two.htm", two + "<p><a name=\"part\">Part</a></p>");
+  Write("three.htm", "<title>Three</title><p>three</p>");
+  Fl_Window* viewer = ShowHelp(Write("one.htm", LinkPage("One", "two.htm", 200)), "One");
+  ASSERT_NE(viewer, nullptr);
+  auto* view = Part<Fl_Help_View>(viewer);
+  Fl_Widget* back = Part<Fl_Widget>(viewer, "Back");
+  Fl_Widget* forward = Part<Fl_Widget>(viewer, "Forward");
+  ASSERT_TRUE(view && back && forward);
+  EXPECT_FALSE(back->active()) << "nothing to go back to on the first page";
+  EXPECT_FALSE(forward->active());
+
+  // Scroll down, then follow a link to another page, then one to a part of that page.
+  FakeWheel(viewer, view->x() + 40, view->y() + 60, 5);
+  ASSERT_TRUE(PumpUntil([&] { return view->topline() > 0; }));
+  Pump(std::chrono::milliseconds(200));
+  const int scrolled = view->topline();
+  FakeClick(viewer, view->x() + 30, view->y() + 40);
+  ASSERT_TRUE(TitleBecomes(viewer, "Two")) << "the link is followed";
+  EXPECT_EQ(view->topline(), 0);
+  EXPECT_TRUE(back->active());
+  EXPECT_FALSE(forward->active());
+  FakeClick(viewer, view->x() + 30, view->y() + 40);
+  ASSERT_TRUE(PumpUntil([&] { return view->topline() > 0; })) << "the part is shown";
+
+  Press(viewer, "Back");
+  ASSERT_TRUE(PumpUntil([&] { return view->topline() == 0; })) << "back at the page's top";
+  Press(viewer, "Back");
+  ASSERT_TRUE(TitleBecomes(viewer, "One"));
+  EXPECT_EQ(view->topline(), scrolled) << "back at the line it was left at";
+  EXPECT_FALSE(back->active());
+  EXPECT_TRUE(forward->active());
+
+  Press(viewer, "Forward");
+  ASSERT_TRUE(TitleBecomes(viewer, "Two"));
+  EXPECT_TRUE(forward->active()) << "the part is still ahead";
+
+  // A page the program opens joins the history too, and drops what was ahead.
+  ShowHelp((dir_ / "three.htm").string(), "Three");
+  EXPECT_FALSE(forward->active());
+  Press(viewer, "Back");
+  ASSERT_TRUE(TitleBecomes(viewer, "Two"));
+}
+
+TEST_F(HelpViewerTest, TextSizeLaysThePageOutAgainAndFindMovesToEachHitInTurn) {
+  std::string html = "<title>Sizes</title>";
+  for (int i = 0; i < 120; ++i) {
+    html += "<p>Paragraph " + std::to_string(i) + (i == 40 || i == 90 ? " with a needle" : "") +
+            " of filler text.</p>";
+  }
+  Fl_Window* viewer = ShowHelp(Write("sizes.htm", html), "Sizes");
+  ASSERT_NE(viewer, nullptr);
+  auto* view = Part<Fl_Help_View>(viewer);
+  auto* find = Part<Fl_Input>(viewer, "Find");
+  ASSERT_TRUE(view && find);
+
+  const int length = view->size();
+  Press(viewer, "Larger text");
+  ASSERT_TRUE(PumpUntil([&] { return view->size() > length; })) << "laid out at a larger size";
+  Press(viewer, "Smaller text");
+  Press(viewer, "Smaller text");
+  ASSERT_TRUE(PumpUntil([&] { return view->size() < length; })) << "and at a smaller one";
+  for (int i = 0; i < 20; ++i) Press(viewer, "Smaller text");
+  Pump(std::chrono::milliseconds(500));
+  EXPECT_GE(view->textsize(), 8) << "the text stays readable";
+  EXPECT_FALSE(Part<Fl_Widget>(viewer, "Smaller text")->active());
+
+  // Enter on an empty field does nothing; with a word it goes to each hit, then to the first.
+  FakeClick(viewer, find->x() + 10, find->y() + find->h() / 2);
+  FakeKey(XK_Return, 0, 150);
+  Pump(std::chrono::milliseconds(400));
+  EXPECT_EQ(view->topline(), 0);
+  for (unsigned long key : {XK_n, XK_e, XK_e, XK_d, XK_l, XK_e}) FakeKey(key);
+  FakeKey(XK_Return, 0, 150);
+  ASSERT_TRUE(PumpUntil([&] { return view->topline() > 0; })) << "the first hit is shown";
+  const int first = view->topline();
+  FakeKey(XK_Return, 0, 150);
+  ASSERT_TRUE(PumpUntil([&] { return view->topline() > first; })) << "then the second";
+  FakeKey(XK_Return, 0, 150);
+  EXPECT_TRUE(PumpUntil([&] { return view->topline() == first; })) << "then the first again";
+}
+
+TEST(HelpHistoryTest, BackAndForwardKeepTopLinesAndANewPageDropsWhatWasAhead) {
+  HelpHistory h;
+  h.Visit("a");
+  EXPECT_FALSE(h.CanGoBack());
+  h.SetTop(30);
+  h.Visit("b");
+  h.SetTop(7);
+  h.Visit("c");
+  EXPECT_EQ(h.Back().path, "b");
+  EXPECT_EQ(h.Back().top, 30);
+  EXPECT_FALSE(h.CanGoBack());
+  EXPECT_EQ(h.Forward().top, 7);
+  h.Visit("d");  // drops "c"
+  EXPECT_FALSE(h.CanGoForward());
+  EXPECT_EQ(h.Back().path, "b");
+  for (std::size_t i = 0; i < 2 * HelpHistory::kMaxPlaces; ++i) h.Visit("p");
+  int back = 0;
+  while (h.CanGoBack()) {
+    h.Back();
+    ++back;
+  }
+  EXPECT_EQ(back, static_cast<int>(HelpHistory::kMaxPlaces) - 1);
 }
 
 TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {

@@ -1,9 +1,15 @@
 #include "platform/drivers/fltk/help_viewer.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Help_View.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Shared_Image.H>
+#include <FL/fl_ask.H>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/drivers/fltk/help_page.h"
@@ -16,6 +22,9 @@ namespace {
 
 constexpr int kWidth = 560;
 constexpr int kHeight = 460;
+constexpr int kGap = 4;  // around and between the buttons
+constexpr int kFindWidth = 160;
+constexpr int kTextStep = 2;  // pixels per press of Smaller or Larger text
 
 HelpViewer* g_viewer = nullptr;  // the one viewer, for the view's link callback
 
@@ -57,22 +66,12 @@ HelpViewer::~HelpViewer() {
 
 void HelpViewer::LoadPending(void* data) {
   auto* viewer = static_cast<HelpViewer*>(data);
-  viewer->Load(viewer->pending_);
+  viewer->Visit(viewer->pending_);
 }
 
 void HelpViewer::Show(const std::string& path, const std::vector<std::uint32_t>& iconRgba) {
-  if (!window_) {
-    window_ = std::make_unique<Fl_Double_Window>(kWidth, kHeight, "Help");
-    window_->xclass("zonalume");
-    view_ = new Fl_Help_View(0, 0, kWidth, kHeight);
-    view_->textsize(TheSystemFont().size);
-    view_->link(&HelpViewer::FollowLink);
-    window_->resizable(view_);
-    window_->end();
-    icon_ = MakeIconImage(iconRgba);
-    if (icon_) window_->icon(icon_.get());
-  }
-  Load(path);
+  if (!window_) Make(iconRgba);
+  Visit(path);
   window_->show();
   SetLegacyTitle(*window_);
 }
@@ -81,7 +80,140 @@ void HelpViewer::Hide() {
   if (window_) window_->hide();
 }
 
+// The window: Back, Forward, Smaller and Larger text and Find in a row over the view.
+void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
+  // PNG and JPEG images (the toolkit reads GIF and BMP itself), here rather than at start-up:
+  // only the help viewer shows images.
+  fl_register_images();
+  const SystemFont& font = TheSystemFont();
+  const int bar = font.size + 12;
+  window_ = std::make_unique<Fl_Double_Window>(kWidth, kHeight, "Help");
+  window_->xclass("zonalume");
+  const int top = bar + 2 * kGap;
+  auto* row = new Fl_Group(0, 0, kWidth, top);
+  const auto button = [&](int x, const char* label, const char* tip, int size, Fl_Font face) {
+    auto* b = new Fl_Button(x, kGap, bar, bar, label);
+    b->labelfont(face);
+    b->labelsize(size);
+    b->tooltip(tip);
+    b->callback(&HelpViewer::Pressed, this);
+    return b;
+  };
+  const int step = bar + kGap;
+  back_ = button(kGap, "@<-", "Back", font.size, font.face);
+  forward_ = button(kGap + step, "@->", "Forward", font.size, font.face);
+  smaller_ = button(3 * kGap + 2 * step, "F", "Smaller text", font.size - 2, font.face);
+  larger_ = button(3 * kGap + 3 * step, "F", "Larger text", font.size + 4, font.face + FL_BOLD);
+  const int findX = kWidth - kGap - kFindWidth;
+  auto* glass = new Fl_Box(findX - bar, kGap, bar, bar, "@search");
+  glass->labelsize(font.size);
+  glass->tooltip("Find");
+  find_ = new Fl_Input(findX, kGap, kFindWidth, bar);
+  find_->textfont(font.face);
+  find_->textsize(font.size);
+  find_->tooltip("Find");
+  find_->when(FL_WHEN_ENTER_KEY_ALWAYS);
+  find_->callback(&HelpViewer::Pressed, this);
+  // Only the space between the buttons and the field grows with the window.
+  const int springX = 3 * kGap + 4 * step;
+  row->resizable(new Fl_Box(springX, kGap, findX - bar - springX, bar));
+  row->end();
+  view_ = new Fl_Help_View(0, top, kWidth, kHeight - top);
+  view_->textsize(font.size);
+  view_->link(&HelpViewer::FollowLink);
+  view_->callback(&HelpViewer::ViewChanged, this);
+  window_->end();
+  window_->resizable(view_);
+  icon_ = MakeIconImage(iconRgba);
+  if (icon_) window_->icon(icon_.get());
+}
+
+void HelpViewer::Pressed(Fl_Widget* widget, void* data) {
+  auto* viewer = static_cast<HelpViewer*>(data);
+  if (widget == viewer->back_ && viewer->history_.CanGoBack()) {
+    viewer->history_.SetTop(viewer->view_->topline());
+    viewer->Return(viewer->history_.Back());
+  } else if (widget == viewer->forward_ && viewer->history_.CanGoForward()) {
+    viewer->history_.SetTop(viewer->view_->topline());
+    viewer->Return(viewer->history_.Forward());
+  } else if (widget == viewer->smaller_) {
+    viewer->ChangeTextSize(-kTextStep);
+  } else if (widget == viewer->larger_) {
+    viewer->ChangeTextSize(kTextStep);
+  } else if (widget == viewer->find_) {
+    viewer->FindNext();
+  }
+}
+
+// The view reports each move of its top line: a scroll (kept as the current place's top line)
+// or a link to a place in the same page (a new place, so that Back returns from it).
+void HelpViewer::ViewChanged(Fl_Widget*, void* data) {
+  auto* viewer = static_cast<HelpViewer*>(data);
+  if (viewer->loading_) return;
+  if (viewer->view_->changed()) {
+    viewer->history_.Visit(viewer->page_);
+    viewer->UpdateButtons();
+  }
+  viewer->history_.SetTop(viewer->view_->topline());
+}
+
+// Goes to a new page (from the program or a followed link), remembering where this one was.
+void HelpViewer::Visit(const std::string& path) {
+  history_.SetTop(view_->topline());
+  history_.Visit(path);
+  Load(path);
+  UpdateButtons();
+}
+
+// Goes back or forward to a page, read and prepared again, at the top line it had.
+void HelpViewer::Return(const HelpHistory::Place& place) {
+  loading_ = true;
+  Load(place.path);
+  view_->topline(place.top);
+  loading_ = false;
+  UpdateButtons();
+}
+
+// The text between a little smaller and twice the system font, the page laid out again.
+void HelpViewer::ChangeTextSize(int step) {
+  const int base = TheSystemFont().size;
+  const int size = std::clamp(view_->textsize() + step, std::max(8, base - 4), 2 * base);
+  if (size == view_->textsize()) return;
+  loading_ = true;        // the top line stays as it was
+  view_->textsize(size);  // lays the page out again
+  loading_ = false;
+  UpdateButtons();
+}
+
+// Shows the next place where the field's text occurs, wrapping to the top after the last.
+void HelpViewer::FindNext() {
+  const std::string text = find_->value() != nullptr ? find_->value() : "";
+  if (text.empty()) return;
+  if (text != found_) foundAt_ = 0;
+  found_ = text;
+  int at = view_->find(text.c_str(), foundAt_);
+  if (at < 0 && foundAt_ > 0) at = view_->find(text.c_str(), 0);
+  if (at < 0) fl_beep();
+  foundAt_ = std::max(at, 0);
+}
+
+void HelpViewer::UpdateButtons() {
+  const auto enable = [](Fl_Widget* w, bool on) {
+    if (on)
+      w->activate();
+    else
+      w->deactivate();
+  };
+  enable(back_, history_.CanGoBack());
+  enable(forward_, history_.CanGoForward());
+  const int base = TheSystemFont().size;
+  enable(smaller_, view_->textsize() > std::max(8, base - 4));
+  enable(larger_, view_->textsize() < 2 * base);
+}
+
 void HelpViewer::Load(const std::string& path) {
+  const bool wasLoading = loading_;
+  loading_ = true;
   std::string target = path;
   std::string fragment;
   if (target.compare(0, 5, "file:") == 0) target.erase(0, 5);
@@ -105,6 +237,9 @@ void HelpViewer::Load(const std::string& path) {
   }
   view_->value(page.c_str());
   if (!fragment.empty()) view_->topline(fragment.c_str());
+  page_ = target;
+  foundAt_ = 0;
+  loading_ = wasLoading;
   title_ = view_->title() != nullptr && view_->title()[0] != '\0' ? view_->title() : "Help";
   window_->label(title_.c_str());
   SetLegacyTitle(*window_);

@@ -1,7 +1,8 @@
-// The help viewer: one window with FLTK's HTML view, made on first use and reused. It shows a
-// help file (FLTK's HTML 2.0 subset) prepared by help_page.h: only regular files are read,
-// images are shown only when their size is checked, and long runs of text are broken. Links
-// are followed through the same preparation. The title comes from <TITLE>.
+// The help viewer: one window with a row of buttons over FLTK's HTML view, made on first use
+// and reused. It shows a help file (FLTK's HTML 2.0 subset) prepared by help_page.h: only
+// regular files are read, images are shown only when their size is checked, and long runs of
+// text are broken. Links are followed through the same preparation, and so are the pages
+// Back and Forward return to. The title comes from <TITLE>.
 #pragma once
 
 #include <FL/Fl_RGB_Image.H>
@@ -12,8 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/drivers/fltk/help_history.h"
+
+class Fl_Button;
 class Fl_Double_Window;
 class Fl_Help_View;
+class Fl_Input;
 class Fl_Widget;
 
 namespace platform::fltk {
@@ -29,16 +34,36 @@ class HelpViewer {
   void Hide();
 
  private:
+  void Make(const std::vector<std::uint32_t>& iconRgba);
   static const char* FollowLink(Fl_Widget* view, const char* uri);
   static void LoadPending(void* data);
+  static void Pressed(Fl_Widget* widget, void* data);
+  static void ViewChanged(Fl_Widget* view, void* data);
+  void Visit(const std::string& path);
+  void Return(const HelpHistory::Place& place);
+  void ChangeTextSize(int step);
+  void FindNext();
   void Load(const std::string& path);
+  void UpdateButtons();
 
   std::unique_ptr<Fl_Double_Window> window_;
-  Fl_Help_View* view_ = nullptr;  // owned by window_
+  // Owned by window_.
+  Fl_Button* back_ = nullptr;
+  Fl_Button* forward_ = nullptr;
+  Fl_Button* smaller_ = nullptr;
+  Fl_Button* larger_ = nullptr;
+  Fl_Input* find_ = nullptr;
+  Fl_Help_View* view_ = nullptr;
+
   std::unique_ptr<Fl_RGB_Image> icon_;
   std::string title_;
+  std::string page_;              // the file shown
+  bool loading_ = false;          // while the viewer itself changes the view
   std::string pending_;           // the page a followed link leads to
   std::set<std::string> images_;  // the image files of the page shown, all checked
+  HelpHistory history_;
+  std::string found_;  // the text Find looked for last, and where in the page it was found
+  int foundAt_ = 0;
 };
 
 }  // namespace platform::fltk
