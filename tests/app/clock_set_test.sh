@@ -46,7 +46,14 @@ start() {
     FAKETIME_NO_CACHE=1 NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     exec "$program" >/dev/null) &
   pids+=($!)
-  wid=$(timeout 10 xdotool search --sync --name "^Zonalume - $name\$" | head -n 1)
+  # Searched again until it shows: a search ends with an X error when another test's window
+  # goes while it walks the tree (the tests share one display).
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name "^Zonalume - $name\$" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
   [ -n "$wid" ] || fail "no window for $name appeared"
 }
 
