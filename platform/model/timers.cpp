@@ -27,9 +27,12 @@ TimePoint NextDeadline(TimePoint now) {
   return TimePoint{} + seconds + std::chrono::seconds{1};
 }
 
-// A deadline can be further from now than one period only when the clock was set back.
+// A deadline can be further from now than one period only when the clock was set back. The
+// timer then falls due at once, so the new time shows as soon as the change is seen (a driver
+// that learns of it only at its next wake-up is already up to a second late), and the next
+// deadline is taken from the new time.
 void FollowClockSetBack(Timer& t, TimePoint now) {
-  if (t.deadline - now > milliseconds{kPeriodMs}) t.deadline = NextDeadline(now);
+  if (t.deadline - now > milliseconds{kPeriodMs}) t.deadline = now;
 }
 
 Timer* Find(HWND hwnd, UINT id) {
