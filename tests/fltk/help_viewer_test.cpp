@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/drivers/fltk/help_find.h"
 #include "platform/drivers/fltk/help_history.h"
 
 namespace platform::fltk::testing {
@@ -94,6 +95,15 @@ class HelpViewerTest : public DisplayTest {
 
   fs::path dir_;
 };
+
+// Whether the view shows any of the red that marks a place Find found.
+bool ShowsMark(Fl_Window* viewer) {
+  int width = 0, height = 0;
+  for (std::uint32_t rgb : ReadPixels(viewer, &width, &height)) {
+    if ((rgb >> 16) > 0xA0 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40) return true;
+  }
+  return false;
+}
 
 // A page of `lines` lines, each a link to `target` (so a click anywhere at the left follows it).
 std::string LinkPage(const std::string& title, const std::string& target, int lines) {
@@ -229,14 +239,46 @@ TEST_F(HelpViewerTest, TextSizeLaysThePageOutAgainAndFindMovesToEachHitInTurn) {
   FakeKey(XK_Return, 0, 150);
   Pump(std::chrono::milliseconds(400));
   EXPECT_EQ(view->topline(), 0);
+  EXPECT_FALSE(ShowsMark(viewer));
   for (unsigned long key : {XK_n, XK_e, XK_e, XK_d, XK_l, XK_e}) FakeKey(key);
   FakeKey(XK_Return, 0, 150);
   ASSERT_TRUE(PumpUntil([&] { return view->topline() > 0; })) << "the first hit is shown";
+  EXPECT_TRUE(PumpUntil([&] { return ShowsMark(viewer); })) << "and marked";
   const int first = view->topline();
   FakeKey(XK_Return, 0, 150);
   ASSERT_TRUE(PumpUntil([&] { return view->topline() > first; })) << "then the second";
   FakeKey(XK_Return, 0, 150);
   EXPECT_TRUE(PumpUntil([&] { return view->topline() == first; })) << "then the first again";
+}
+
+TEST(HelpFindTest, OnlyTheTextAReaderSeesIsSearched) {
+  const std::size_t npos = std::string::npos;
+  const struct {
+    const char* html;
+    const char* word;
+    std::size_t from;
+    std::size_t at;
+  } table[] = {
+      {"<p>A Needle here</p>", "needle", 0, 5},
+      {"<p>needle needle</p>", "needle", 4, 10},
+      {"<title>needle</title><p>needle</p>", "needle", 0, 24},
+      {"<img alt=needle><!-- needle -->&needle;x", "needle", 0, npos},
+      {"<b>nee</b>dle", "needle", 0, npos},
+      {"&amp;amp", "amp", 0, 5},
+      {"<p>text</p>", "", 0, npos},
+      {"<p unclosed needle", "needle", 0, npos},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(FindInText(c.html, c.word, c.from), c.at) << c.html;
+  }
+  std::size_t markedAt = 0;
+  const std::string marked = MarkText("<p>a needle</p>", 5, 6, "#0000FF", &markedAt);
+  EXPECT_EQ(marked.substr(markedAt, 6), "needle");
+  EXPECT_EQ(FindInText(marked, "needle", 0), markedAt) << "the mark adds no text";
+  // In a link, the rest of the link keeps the link's colour.
+  EXPECT_EQ(MarkText("<A HREF=\"#x\">a needle b</A> c", 15, 6, "#0000FF", &markedAt),
+            "<A HREF=\"#x\">a <FONT COLOR=\"#CC0000\">needle</FONT><FONT COLOR=\"#0000FF\"> "
+            "b</FONT></A> c");
 }
 
 TEST(HelpHistoryTest, BackAndForwardKeepTopLinesAndANewPageDropsWhatWasAhead) {

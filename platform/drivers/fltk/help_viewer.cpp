@@ -10,8 +10,10 @@
 #include <FL/fl_ask.H>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "platform/drivers/fltk/help_find.h"
 #include "platform/drivers/fltk/help_page.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -185,16 +187,31 @@ void HelpViewer::ChangeTextSize(int step) {
   UpdateButtons();
 }
 
-// Shows the next place where the field's text occurs, wrapping to the top after the last.
+// Shows and marks the next place where the field's text occurs, wrapping to the top after
+// the last. The view's own find scrolls to the marked place.
 void HelpViewer::FindNext() {
   const std::string text = find_->value() != nullptr ? find_->value() : "";
   if (text.empty()) return;
   if (text != found_) foundAt_ = 0;
   found_ = text;
-  int at = view_->find(text.c_str(), foundAt_);
-  if (at < 0 && foundAt_ > 0) at = view_->find(text.c_str(), 0);
-  if (at < 0) fl_beep();
-  foundAt_ = std::max(at, 0);
+  std::size_t at = FindInText(prepared_, text, foundAt_);
+  if (at == std::string::npos && foundAt_ > 0) at = FindInText(prepared_, text, 0);
+  if (at == std::string::npos) {
+    fl_beep();
+    return;
+  }
+  foundAt_ = at + 1;
+  std::size_t markedAt = 0;
+  unsigned char r = 0, g = 0, b = 0;
+  Fl::get_color(FL_SELECTION_COLOR, r, g, b);  // the view's link colour
+  char linkColor[8];
+  std::snprintf(linkColor, sizeof linkColor, "#%02X%02X%02X", r, g, b);
+  const std::string marked = MarkText(prepared_, at, text.size(), linkColor, &markedAt);
+  loading_ = true;
+  view_->value(marked.c_str());
+  view_->find(text.c_str(), static_cast<int>(markedAt) - 1);  // searches from markedAt
+  loading_ = false;
+  history_.SetTop(view_->topline());
 }
 
 void HelpViewer::UpdateButtons() {
@@ -236,6 +253,7 @@ void HelpViewer::Load(const std::string& path) {
            " MiB.</p></body></html>";
   }
   view_->value(page.c_str());
+  prepared_ = std::move(page);
   if (!fragment.empty()) view_->topline(fragment.c_str());
   page_ = target;
   foundAt_ = 0;

@@ -58,12 +58,13 @@ class HelpViewer {
   std::unique_ptr<Fl_RGB_Image> icon_;
   std::string title_;
   std::string page_;              // the file shown
+  std::string prepared_;          // its text as prepared, unmarked
   bool loading_ = false;          // while the viewer itself changes the view
   std::string pending_;           // the page a followed link leads to
   std::set<std::string> images_;  // the image files of the page shown, all checked
   HelpHistory history_;
   std::string found_;  // the text Find looked for last, and where in the page it was found
-  int foundAt_ = 0;
+  std::size_t foundAt_ = 0;
 };
 
 }  // namespace platform::fltk

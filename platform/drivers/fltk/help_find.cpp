@@ -1,0 +1,104 @@
+#include "platform/drivers/fltk/help_find.h"
+
+#include <cctype>
+
+namespace platform::fltk {
+namespace {
+
+constexpr const char* kMarkOpen = "<FONT COLOR=\"#CC0000\">";
+constexpr const char* kMarkClose = "</FONT>";
+constexpr std::size_t kLongestEntity = 10;  // "&thetasym;"
+
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// Where the text of the page's body starts: after </TITLE>, when there is one.
+std::size_t TextStart(const std::string& html) {
+  for (std::size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
+    if (html.size() - i >= 8) {
+      std::string tag = html.substr(i, 8);
+      for (char& c : tag) c = Lower(c);
+      if (tag == "</title>") return i + 8;
+    }
+  }
+  return 0;
+}
+
+// Where the next tag named `name` (lower case, "a" or "/a") starts at or after `from`.
+std::size_t NextTag(const std::string& html, const std::string& name, std::size_t from) {
+  for (std::size_t i = html.find('<', from); i != std::string::npos; i = html.find('<', i + 1)) {
+    std::size_t n = 0;
+    while (n < name.size() && i + 1 + n < html.size() && Lower(html[i + 1 + n]) == name[n]) ++n;
+    const char after = i + 1 + n < html.size() ? html[i + 1 + n] : '>';
+    if (n == name.size() && (after == '>' || std::isspace(static_cast<unsigned char>(after)))) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
+// Whether byte `at` is inside a link's text.
+bool InLink(const std::string& html, std::size_t at) {
+  std::size_t open = std::string::npos;
+  for (std::size_t i = NextTag(html, "a", 0); i != std::string::npos && i < at;
+       i = NextTag(html, "a", i + 1)) {
+    open = i;
+  }
+  if (open == std::string::npos) return false;
+  const std::size_t close = NextTag(html, "/a", open);
+  std::string tag = html.substr(open, html.find('>', open) - open);
+  for (char& c : tag) c = Lower(c);
+  return (close == std::string::npos || close > at) && tag.find("href") != std::string::npos;
+}
+
+}  // namespace
+
+std::size_t FindInText(const std::string& html, const std::string& word, std::size_t from) {
+  if (word.empty()) return std::string::npos;
+  std::size_t i = TextStart(html);
+  while (i < html.size()) {
+    if (html[i] == '<') {
+      const bool comment = html.compare(i, 4, "<!--") == 0;
+      const std::size_t close = comment ? html.find("-->", i) : html.find('>', i);
+      if (close == std::string::npos) return std::string::npos;
+      i = close + (comment ? 3 : 1);
+      continue;
+    }
+    if (html[i] == '&') {
+      const std::size_t semi = html.find(';', i);
+      if (semi != std::string::npos && semi - i <= kLongestEntity) {
+        i = semi + 1;
+        continue;
+      }
+    }
+    if (i >= from) {
+      std::size_t n = 0;
+      while (n < word.size() && i + n < html.size() && html[i + n] != '<' && html[i + n] != '&' &&
+             Lower(html[i + n]) == Lower(word[n])) {
+        ++n;
+      }
+      if (n == word.size()) return i;
+    }
+    ++i;
+  }
+  return std::string::npos;
+}
+
+std::string MarkText(const std::string& html, std::size_t at, std::size_t length,
+                     const std::string& linkColor, std::size_t* markedAt) {
+  const std::string open = kMarkOpen;
+  *markedAt = at + open.size();
+  std::string rest = html.substr(at + length);
+  if (InLink(html, at)) {
+    // The view draws the rest of a link in the text colour after a font change inside it:
+    // the link's colour is given back up to its end.
+    const std::size_t close = NextTag(rest, "/a", 0);
+    rest = "<FONT COLOR=\"" + linkColor + "\">" +
+           (close == std::string::npos ? rest + "</FONT>"
+                                       : rest.substr(0, close) + "</FONT>" + rest.substr(close));
+  }
+  return html.substr(0, at) + open + html.substr(at, length) + kMarkClose + rest;
+}
+
+}  // namespace platform::fltk
