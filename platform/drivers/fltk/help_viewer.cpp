@@ -113,6 +113,7 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
   find_ = new Fl_Input(findX, kGap, kFindWidth, bar);
   find_->textfont(font.face);
   find_->textsize(font.size);
+  find_->maximum_size(128);  // a word or a phrase: a search stays quick on the largest page
   find_->tooltip("Find");
   find_->when(FL_WHEN_ENTER_KEY_ALWAYS);
   find_->callback(&HelpViewer::Pressed, this);
