@@ -159,6 +159,13 @@ struct HelpRequest {
   std::vector<std::uint32_t> iconRgba;  // the viewer's window icon, packed as TopLevelSpec's
 };
 
+// While the toolkit runs a loop of its own (a menu of a window is open and tracks the input),
+// the driver calls the model's pump each time a deadline given to Wait passes or the clock is
+// set. The pump delivers what the system delivers behind an open menu, due timers and the
+// paints they cause (user input waits until the menu closes), and returns the next deadline,
+// which the driver then waits for instead.
+using ModalPump = TimePoint (*)();
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -175,6 +182,8 @@ class Driver {
   // its deadlines from the new time. An early return with no input is harmless (the caller
   // reads the clock and waits again). Sleeps in between: no polling.
   virtual std::vector<InputEvent> Wait(TimePoint deadline) = 0;
+  // Installs the pump (nullptr: none) that Wait calls while a menu is open.
+  virtual void SetModalPump(ModalPump pump) = 0;
 
   virtual void CreateTopLevel(const TopLevelSpec& desc) = 0;
   virtual void DestroyTopLevel(NativeId window) = 0;

@@ -30,6 +30,9 @@ enum class Step { kMessage, kQuit, kInputHandled };
 // next timer deadline and handles the input (which may call procedures). A pending quit is
 // reported as kQuit once the posted messages are used up, and stays pending.
 Step NextMessage(MSG* msg);
+// What the driver calls while a menu is open (see ModalPump): delivers the due timers and
+// then the paints, leaves posted messages and input queued, and returns the next deadline.
+TimePoint PumpBehindMenu();
 // Runs a nested loop dispatching every message until done() holds or a quit is pending.
 template <typename Done>
 void RunModalLoop(Done done) {

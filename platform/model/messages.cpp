@@ -1,5 +1,6 @@
 // The message queue: posted messages, then paints, then timers; otherwise the process sleeps
-// in the driver's wait until input comes or the next timer is due.
+// in the driver's wait until input comes or the next timer is due. While a menu is open the
+// driver's wait lasts until it closes; the pump keeps the timers and paints coming meanwhile.
 #include "platform/model/internal.h"
 
 namespace platform::model {
@@ -20,6 +21,32 @@ bool TakePaint(MSG* msg) {
 }
 
 }  // namespace
+
+TimePoint PumpBehindMenu() {
+  Model& m = State();
+  // A procedure called from here that quits, or that waits in a loop of its own, leaves the
+  // rest to the message loop the menu returns to.
+  static bool pumping = false;
+  if (m.driver == nullptr || m.quitPending || pumping) return NextTimerDeadline();
+  pumping = true;
+  MSG msg{};
+  while (TakeDueTimer(&msg)) {
+    msg.time = MessageTime();
+    Deliver(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+  }
+  // One paint for each window that needs one; a procedure that does not validate its window
+  // gets it again after the menu, not in a loop here.
+  std::vector<HWND> invalid;
+  for (auto& [hwnd, w] : m.windows) {
+    if (w->kind == WindowKind::kTopLevel && w->visible && w->invalid) invalid.push_back(hwnd);
+  }
+  for (HWND hwnd : invalid) {
+    const Window* w = FindWindow(hwnd);
+    if (w != nullptr && w->visible && w->invalid) Deliver(hwnd, WM_PAINT, 0, 0);
+  }
+  pumping = false;
+  return NextTimerDeadline();
+}
 
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = FindWindow(hwnd);

@@ -2,6 +2,7 @@
 // process, each from a clean start.
 #include "platform/startup.h"
 
+#include "platform/model/internal.h"
 #include "platform/model/model_state.h"
 #include "platform/model/test_hooks.h"
 
@@ -11,7 +12,10 @@ void UseDriver(Driver* driver) {
   model::Model& m = model::State();
   m = model::Model{};
   m.driver = driver;
-  if (driver != nullptr) m.metrics = driver->SystemMetrics();
+  if (driver != nullptr) {
+    m.metrics = driver->SystemMetrics();
+    driver->SetModalPump(&model::PumpBehindMenu);
+  }
   m.timerLimit = kDefaultTimerLimit;
   m.whiteBrush = model::NewHandle();
   m.arrowCursor = model::NewHandle();

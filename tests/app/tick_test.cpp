@@ -1,9 +1,13 @@
 // The tick: the clock text once a second, with and without seconds, the hourly chime, and
 // a change of the system clock while the program runs.
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "platform/api/win_api.h"
+#include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {
@@ -90,6 +94,46 @@ INSTANTIATE_TEST_SUITE_P(Chime, ChimeTest,
                                            ChimeCase{"OnWithoutSeconds", "cs", 12, 29, 1},
                                            ChimeCase{"OnThenOff", "cc", 12, 29, 0}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// Behind an open menu the clock keeps ticking: the timer and the paints come at each second,
+// the full hour chimes once, at its second, and a command given meanwhile is carried out after
+// the menu closes.
+TEST_F(TickTest, BehindAnOpenMenuTheClockTicksChimesAndInputWaits) {
+  WriteLocations({"Bombay:5.5"});
+  const TimePoint start = JanuaryAt(12, 29, 57, 500);  // 17:59:57 in Bombay
+  const TimePoint menuClosed = start + 4s;
+  StartDriver(start, 5600ms);
+  driver().Pause(200ms);
+  driver().OpenMenuFor(3800ms);
+  driver().Pause(1s);  // chosen while the menu is open
+  driver().ChooseMenu(IDM_SHOW_SECONDS);
+
+  EXPECT_EQ(Run("c"), 0);
+
+  EXPECT_TRUE(driver().ScriptErrors().empty());
+  std::vector<std::pair<TimePoint, std::string>> whileOpen;
+  for (const auto& p : driver().Paints()) {
+    if (p.window == driver().MainWindow() && p.at > start + 200ms && p.at < menuClosed) {
+      whileOpen.emplace_back(p.at, p.ops.back().text);
+    }
+  }
+  const std::vector<std::pair<TimePoint, std::string>> expected{
+      {JanuaryAt(12, 29, 58), " 17:59:58 "},
+      {JanuaryAt(12, 29, 59), " 17:59:59 "},
+      {JanuaryAt(12, 30, 0), " 18:00:00 "},
+      {JanuaryAt(12, 30, 1), " 18:00:01 "}};
+  EXPECT_EQ(whileOpen, expected);
+  EXPECT_EQ(driver().Beeps(), std::vector<TimePoint>{JanuaryAt(12, 30, 0)});
+  // The command comes after the menu: the first paint without seconds is at its closing.
+  TimePoint firstWithout = TimePoint::max();
+  for (const auto& p : driver().Paints()) {
+    if (p.window == driver().MainWindow() && p.ops.back().text == " 18:00") {
+      firstWithout = std::min(firstWithout, p.at);
+    }
+  }
+  EXPECT_EQ(firstWithout, menuClosed);
+  EXPECT_FALSE(MainWindow().menuChecks.at(IDM_SHOW_SECONDS));
+}
 
 struct ClockSetCase {
   const char* name;

@@ -14,6 +14,7 @@
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
 #include "platform/drivers/fltk/help_viewer.h"
+#include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/top_level_window.h"
@@ -52,6 +53,7 @@ class FltkDriver final : public Driver {
     Fl_Window::default_xclass("zonalume");  // WM_CLASS "zonalume", "Zonalume"
     Fl::visible_focus(1);
     Fl::event_dispatch(&DispatchEvent);
+    timer_.OnWakeup([this] { PumpBehindMenu(); });
   }
 
   ~FltkDriver() override {
@@ -74,6 +76,11 @@ class FltkDriver final : public Driver {
 
   std::vector<InputEvent> Wait(TimePoint deadline) override {
     if (timer_.Usable()) timer_.Arm(deadline);
+    waiting_ = true;
+    struct EndWait {
+      bool& waiting;
+      ~EndWait() { waiting = false; }
+    } endWait{waiting_};
     for (;;) {
       if (!queue_.Empty()) return queue_.Drain();
       const auto now = Clock::now();
@@ -90,6 +97,8 @@ class FltkDriver final : public Driver {
       }
     }
   }
+
+  void SetModalPump(ModalPump pump) override { pump_ = pump; }
 
   void CreateTopLevel(const TopLevelSpec& desc) override {
     DestroyTopLevel(desc.id);
@@ -236,6 +245,15 @@ class FltkDriver final : public Driver {
   }
 
  private:
+  // The timer woke while a menu runs FLTK's loop inside Wait: nothing returns to the model
+  // until the menu closes, so the model delivers what is due now and gives the next deadline.
+  // (Without a usable timer the clock waits for the menu to close.)
+  void PumpBehindMenu() {
+    if (pump_ == nullptr || !waiting_ || !fltk::MenuBar::Tracking()) return;
+    timer_.TakeWakeup();
+    timer_.Arm(pump_());
+  }
+
   struct ControlEntry {
     NativeId window = 0;
     Fl_Widget* widget = nullptr;  // owned by the window
@@ -248,6 +266,8 @@ class FltkDriver final : public Driver {
 
   EventQueue queue_;
   fltk::WallClockTimer timer_;
+  ModalPump pump_ = nullptr;
+  bool waiting_ = false;  // inside Wait, where the model waits for input or its deadline
   std::map<NativeId, ControlEntry> controls_;
   std::map<NativeId, std::unique_ptr<TopLevelWindow>> windows_;
   std::map<NativeId, std::unique_ptr<MessageBoxWindow>> messageBoxes_;

@@ -36,6 +36,8 @@ void MeasureInCheckColumn(const Fl_Label* label, int& w, int& h) {
 
 }  // namespace
 
+int MenuBar::tracking_ = 0;
+
 MenuBar::MenuBar(int x, int y, int w, int h, const std::vector<MenuEntry>& entries,
                  CommandHandler onCommand)
     : Fl_Menu_Bar(x, y, w, h), onCommand_(std::move(onCommand)) {
@@ -122,6 +124,8 @@ int MenuBar::handle(int event) {
       return 1;
     }
   }
+  // A click, or Alt with a pop-up's mnemonic, opens the menu and tracks it in here.
+  const TrackingScope tracking;
   return Fl_Menu_Bar::handle(event);
 }
 
@@ -129,7 +133,11 @@ void MenuBar::SelectFromKeyboard() {
   const Fl_Menu_Item* first = menu();
   if (first == nullptr || first->text == nullptr) return;
   // FLTK's own menu-bar tracking, started on the first item as a click on it would be.
-  const Fl_Menu_Item* chosen = first->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
+  const Fl_Menu_Item* chosen = nullptr;
+  {
+    const TrackingScope tracking;
+    chosen = first->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
+  }
   picked(chosen);
 }
 

@@ -38,7 +38,20 @@ class MenuBar : public Fl_Menu_Bar {
   // left, after reporting a chosen command.
   void SelectFromKeyboard();
 
+  // True while a menu bar tracks an open menu in FLTK's own event loop.
+  static bool Tracking() { return tracking_ > 0; }
+
  private:
+  // Counts the menu loops running, for Tracking(), while it lives.
+  class TrackingScope {
+   public:
+    TrackingScope() { ++tracking_; }
+    ~TrackingScope() { --tracking_; }
+    TrackingScope(const TrackingScope&) = delete;
+    TrackingScope& operator=(const TrackingScope&) = delete;
+  };
+  static int tracking_;
+
   void AddEntries(const std::vector<MenuEntry>& entries, bool inPopup);
   void AddItem(const std::string& text, unsigned commandId, int flags);
   void EndList();

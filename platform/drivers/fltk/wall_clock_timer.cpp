@@ -55,7 +55,9 @@ void WallClockTimer::OnReadable(int fd, void* self) {
   std::uint64_t expirations = 0;
   const ssize_t n = read(fd, &expirations, sizeof expirations);
   if (n == sizeof expirations || (n < 0 && errno == ECANCELED)) {
-    static_cast<WallClockTimer*>(self)->woke_ = true;
+    auto* timer = static_cast<WallClockTimer*>(self);
+    timer->woke_ = true;
+    if (timer->onWakeup_) timer->onWakeup_();
   }
 }
 

@@ -6,6 +6,9 @@
 // reads the clock after each wake-up.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/drivers/driver.h"
 
 namespace platform::fltk {
@@ -26,11 +29,15 @@ class WallClockTimer {
   // True once after the timer expired or the clock was set since the last call.
   bool TakeWakeup();
 
+  // Called at each wake-up, after it is recorded (for TakeWakeup).
+  void OnWakeup(std::function<void()> handler) { onWakeup_ = std::move(handler); }
+
  private:
   static void OnReadable(int fd, void* self);
 
   int fd_ = -1;
   bool woke_ = false;
+  std::function<void()> onWakeup_;
 };
 
 }  // namespace platform::fltk

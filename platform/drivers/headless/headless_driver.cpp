@@ -27,7 +27,8 @@ const char* StepName(int kind) {
   static const char* const kNames[] = {
       "ChooseMenu",          "ClickControl",      "SelectListItem",
       "DoubleClickListItem", "PressKey",          "CloseActiveWindow",
-      "ResizeMainWindow",    "DismissMessageBox", "SetClock"};
+      "ResizeMainWindow",    "DismissMessageBox", "SetClock",
+      "OpenMenuFor"};
   return kNames[kind];
 }
 
@@ -89,6 +90,10 @@ void HeadlessDriver::DismissMessageBox() {
 
 void HeadlessDriver::SetClock(std::chrono::milliseconds change) {
   Append({.kind = Step::Kind::kSetClock, .clockChange = change});
+}
+
+void HeadlessDriver::OpenMenuFor(std::chrono::milliseconds duration) {
+  Append({.kind = Step::Kind::kOpenMenu, .clockChange = duration});
 }
 
 void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) {
@@ -171,8 +176,27 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       runLimit_ += step.clockChange;
       for (Step& later : script_) later.at += step.clockChange;
       return {};
+    case Step::Kind::kOpenMenu:
+      return {};  // Wait tracks the menu
   }
   return {};
+}
+
+void HeadlessDriver::TrackMenu(const Step& step, TimePoint deadline) {
+  if (mainWindow_ == 0) {
+    scriptErrors_.push_back("OpenMenuFor: no main window");
+    return;
+  }
+  const TimePoint closed = now_ + step.clockChange;
+  while (pump_ != nullptr && deadline <= closed) {
+    now_ = std::max(now_, deadline);
+    const TimePoint next = pump_();
+    // A pump's next deadline is later than the time it ran at; one that is not would hold
+    // virtual time still, so it ends the menu.
+    if (next <= now_) break;
+    deadline = next;
+  }
+  now_ = closed;
 }
 
 // ---- Time -------------------------------------------------------------------------------------
@@ -199,6 +223,10 @@ std::vector<InputEvent> HeadlessDriver::Wait(TimePoint deadline) {
     }
     now_ = std::max(now_, step.at);
     script_.pop_front();
+    if (step.kind == Step::Kind::kOpenMenu) {
+      TrackMenu(step, deadline);
+      return {};
+    }
     return Perform(step);
   }
   now_ = std::max(now_, std::min(deadline, runLimit_));

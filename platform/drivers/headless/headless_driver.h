@@ -42,6 +42,11 @@ class HeadlessDriver : public Driver {
   void CloseActiveWindow();                               // its Close command
   void ResizeMainWindow(int width, int height);           // a user resize of the outer frame
   void DismissMessageBox();                               // the active message box's OK
+  // The user opens a menu of the main window and closes it `duration` later without choosing:
+  // meanwhile virtual time moves from deadline to deadline through the model's pump, as a
+  // toolkit's menu loop does, and steps that fall due are performed after the menu closes.
+  // Later steps keep their times (add a Pause for steps after the menu).
+  void OpenMenuFor(std::chrono::milliseconds duration);
   // The wall clock is set by `change` (negative: back), as by the user or NTP. The wait in
   // progress ends, as a real one does; later steps and the run limit keep their distance in
   // elapsed time, so they move with the clock.
@@ -99,6 +104,7 @@ class HeadlessDriver : public Driver {
   Metrics SystemMetrics() const override { return metrics_; }
   TimePoint Now() override;
   std::vector<InputEvent> Wait(TimePoint deadline) override;
+  void SetModalPump(ModalPump pump) override { pump_ = pump; }
   void CreateTopLevel(const TopLevelSpec& desc) override;
   void DestroyTopLevel(NativeId window) override;
   void ShowTopLevel(NativeId window, bool visible) override;
@@ -140,7 +146,8 @@ class HeadlessDriver : public Driver {
       kClose,
       kResize,
       kDismiss,
-      kSetClock
+      kSetClock,
+      kOpenMenu
     };
     Kind kind = Kind::kMenu;
     TimePoint at{};  // set by Append
@@ -151,10 +158,11 @@ class HeadlessDriver : public Driver {
     std::string text = {};
     int width = 0;
     int height = 0;
-    std::chrono::milliseconds clockChange{0};
+    std::chrono::milliseconds clockChange{0};  // kSetClock; kOpenMenu: how long it stays open
   };
   void Append(Step step);
   std::vector<InputEvent> Perform(const Step& step);
+  void TrackMenu(const Step& step, TimePoint deadline);
   NativeId Active() const;        // the top-level that input goes to
   NativeId ActiveDialog() const;  // 0 when no dialog is open
   void SnapshotDialog(NativeId dialog);
@@ -162,6 +170,7 @@ class HeadlessDriver : public Driver {
 
   std::deque<Step> script_;
   TimePoint nextStepAt_;
+  ModalPump pump_ = nullptr;
   bool autoDismiss_ = true;
   long wakeupsPastLimit_ = 0;
   NativeId mainWindow_ = 0;

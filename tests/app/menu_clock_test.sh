@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The clock keeps ticking behind an open menu: a click opens the Options menu, and while it
+# stays open the window is shot a second apart; the clock text (right of the drop-down, as the
+# long location name makes the window wide) must show a new second. Escape then closes the menu.
+#
+# usage: menu_clock_test.sh PROGRAM
+set -u
+program=$1
+
+fail() {
+  echo "menu_clock_test: $*" >&2
+  exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+printf 'Kangchenjunga Base Camp North Col Station:0\n' >"$work/zonalume.dat"
+printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
+(cd "$work" && exec "$program" >/dev/null) &
+pid=$!
+
+wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - Kangchenjunga")
+[ -n "$wid" ] || fail "no main window appeared"
+sleep 1.5  # the first paint fits the window to its title
+
+shot() {
+  import -window "$wid" "$work/$1.png" 2>/dev/null || fail "cannot take a screenshot ($1)"
+}
+# The colour just below the Options item, where its drop-down opens over the white client area.
+below_options() {
+  convert "$work/$1.png" -format '%[hex:u.p{100,40}]' info:
+}
+
+shot closed
+[ "$(below_options closed)" = FFFFFF ] || fail "the client area below the menu bar is not white"
+
+# A click on Options, pressed and released as a hand does.
+xdotool mousemove --window "$wid" 100 12 mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+shot open1
+sleep 1.2
+shot open2
+sleep 1.0
+shot open3
+[ "$(below_options open1)" != FFFFFF ] || fail "the Options menu did not open"
+[ "$(below_options open3)" != FFFFFF ] || fail "the Options menu closed by itself"
+same() {
+  [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
+}
+if same open1 open2 && same open2 open3; then
+  fail "the clock did not change in the 2.2 s the menu was open"
+fi
+
+xdotool key Escape
+sleep 0.5
+shot after
+[ "$(below_options after)" = FFFFFF ] || fail "Escape did not close the menu"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "menu_clock_test: the clock ticked behind the open Options menu"
