@@ -177,6 +177,35 @@ TEST_F(TimerTest, TestHookLowersTheLimit) {
   EXPECT_EQ(SetTimer(hwnd, 1, 1000, nullptr), 0u);
 }
 
+// Behind an open menu the timer and the paint it causes come at each second; a message posted
+// meanwhile, and a quit, wait for the menu to close.
+TEST_F(TimerTest, BehindAnOpenMenuOnlyTimersAndPaintsAreDelivered) {
+  HWND hwnd = MakeWindow();
+  ASSERT_NE(SetTimer(hwnd, 1, 1000, nullptr), 0u);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  UpdateWindow(hwnd);
+  const std::size_t afterShow = Log().size();
+  int ticks = 0;
+  SetHook([&](HWND h, UINT message, WPARAM, LPARAM, LRESULT*) {
+    if (message == WM_TIMER && ++ticks == 1) PostMessage(h, WM_COMMAND, 42, 0);
+    if (message == WM_TIMER && ticks == 3) PostQuitMessage(7);
+    return false;
+  });
+  driver.Pause(200ms);
+  driver.OpenMenuFor(4s);  // 12:00:00.500 to 12:00:04.500
+
+  EXPECT_EQ(RunLoop(), 7);
+
+  // The third tick quits: the menu's pump delivers nothing more; the posted message comes
+  // when the menu has closed, and then the quit.
+  EXPECT_TRUE(SameSequence(MessagesOf(Log(), afterShow), {WM_TIMER, WM_PAINT, WM_TIMER, WM_PAINT,
+                                                          WM_TIMER, WM_PAINT, WM_COMMAND}));
+  EXPECT_EQ(TimesOf(LogOf(WM_TIMER)), (std::vector<TimePoint>{Boundary(1), Boundary(2),
+                                                              Boundary(3)}));
+  EXPECT_EQ(LogOf(WM_COMMAND).at(0).at, kStart + 4200ms);
+  EXPECT_TRUE(driver.ScriptErrors().empty());
+}
+
 TEST_F(TimerTest, DestroyedWindowLeavesNoTimer) {
   HWND hwnd = MakeWindow();
   ASSERT_NE(SetTimer(hwnd, 1, 1000, nullptr), 0u);
