@@ -7,11 +7,14 @@
 # usage: bench/side_by_side.sh BUILD_DIR
 #   BENCH_ROUNDS   rounds (default 10; start-up figures are medians over all of them)
 #   BENCH_SECONDS  seconds each program runs in each round (default 10; 600 for the long run)
+#   BENCH_PARALLEL 1: the three programs of a round run at the same time, each on its display,
+#                  so a long run takes BENCH_SECONDS a round instead of three times that
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 rounds=${BENCH_ROUNDS:-10}
 seconds=${BENCH_SECONDS:-10}
+parallel=${BENCH_PARALLEL:-0}
 probe=$build/bench/paint_probe
 for need in "$probe" "$build/bench/floor_clock" "$build/shell/zonalume"; do
   [ -x "$need" ] || { echo "side_by_side: $need is not built" >&2; exit 1; }
@@ -31,16 +34,18 @@ run() {  # run NAME ROUND DIR PROGRAM [ARGS...]
     echo "side_by_side: $name failed in round $round: $(head -n 3 "$out/$name.$round.err")" >&2
 }
 
-echo "side_by_side: $rounds rounds of $seconds s per program; load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+echo "side_by_side: $rounds rounds of $seconds s per program (parallel=$parallel); load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for ((r = 1; r <= rounds; r++)); do
   # The order turns each round so that none always starts first after a new display.
   for k in 0 1 2; do
     case $(((r + k) % 3)) in
-      0) run zonalume "$r" "$data" "$build/shell/zonalume" ;;
-      1) run xclock "$r" "$data" xclock -digital -update 1 -strftime '%H:%M:%S' ;;
-      2) run floor "$r" "$data" "$build/bench/floor_clock" ;;
+      0) run zonalume "$r" "$data" "$build/shell/zonalume" & ;;
+      1) run xclock "$r" "$data" xclock -digital -update 1 -strftime '%H:%M:%S' & ;;
+      2) run floor "$r" "$data" "$build/bench/floor_clock" & ;;
     esac
+    [ "$parallel" = 1 ] || wait
   done
+  wait
 done
 echo "side_by_side: load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 python3 "$here/side_by_side_table.py" "$out"
