@@ -37,7 +37,7 @@ shot() {
 }
 # The colour just below the Options item, where its drop-down opens over the white client area.
 below_options() {
-  convert "$work/$1.png" -format '%[hex:u.p{100,40}]' info:
+  /usr/bin/convert "$work/$1.png" -format '%[hex:u.p{100,40}]' info:
 }
 
 shot closed

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Items that can be checked keep one check column: in the open Options menu the text of the
+# unchecked "Chime" starts where the text of the checked "Show Seconds" starts, right of its
+# check box. A real click opens the menu; the screen is read from a screenshot.
+#
+# usage: menu_check_column_test.sh PROGRAM
+set -u
+program=$1
+
+fail() {
+  echo "menu_check_column_test: $*" >&2
+  exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+printf 'Kangchenjunga Base Camp North Col Station:0\n' >"$work/zonalume.dat"
+printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
+(cd "$work" && exec "$program" >/dev/null) &
+pid=$!
+
+wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - Kangchenjunga")
+[ -n "$wid" ] || fail "no main window appeared"
+sleep 1.5  # the first paint fits the window to its title
+
+# The client area's top-left corner on the screen (xdotool's geometry is the frame's).
+read -r x y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $NF}
+  /Absolute upper-left Y/ {print x, $NF}')
+[ -n "${y:-}" ] || fail "cannot read the window's position"
+
+# A click on Options, pressed and released as a hand does; its drop-down opens below it.
+xdotool mousemove --window "$wid" 100 12 mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep 0.5
+import -window root "$work/screen.png" 2>/dev/null || fail "cannot take a screenshot"
+xdotool key Escape
+
+# The drop-down's two rows (it starts at the Options item, x 80, under the 25-pixel menu bar),
+# dark pixels made white.
+/usr/bin/convert "$work/screen.png" -crop "120x44+$((x + 80))+$((y + 26))" +repage \
+  -colorspace gray -threshold 35% -negate "$work/menu.png" || fail "cannot read the screenshot"
+
+# The x where each run of lit columns of a 10-line strip of the menu starts (the strip averaged
+# to one line, so a column is lit when any of its pixels is).
+lit_runs() {  # lit_runs TOP
+  /usr/bin/convert "$work/menu.png" -crop "120x10+0+$1" +repage -scale '120x1!' -threshold 0 \
+    txt:- | awk -F'[,:]' 'NR > 1 { lit = ($0 ~ /FFFFFF/)
+      if (lit && !prev) printf "%d ", $1; prev = lit } END { print "" }'
+}
+# Text rows are the runs of at least five lit lines (underlines and the border are shorter).
+rows=$(/usr/bin/convert "$work/menu.png" -scale '1x44!' -threshold 0 txt:- |
+  awk -F'[,:]' 'NR > 1 { n = ($0 ~ /FFFFFF/) ? n + 1 : 0; y = $2
+    if (n == 1) start = y; if (n == 5) printf "%d ", start }')
+read -r show chime _ <<<"$rows"
+[ -n "${chime:-}" ] || fail "the Options menu did not open (text rows: '$rows')"
+
+# Along "Show Seconds" the first run is its check box and the second its first letter; along
+# "Chime" the first run is its first letter.
+read -r _ show_text _ < <(lit_runs "$show")
+read -r chime_text _ < <(lit_runs "$chime")
+[ -n "${show_text:-}" ] && [ -n "${chime_text:-}" ] || fail "no text found in the menu rows"
+if [ $((chime_text - show_text)) -gt 1 ] || [ $((show_text - chime_text)) -gt 1 ]; then
+  fail "\"Chime\" starts at x $chime_text, \"Show Seconds\" at x $show_text: no common check column"
+fi
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "menu_check_column_test: both items' text starts at x $show_text"
