@@ -5,32 +5,9 @@
 #
 # usage: menu_check_column_test.sh PROGRAM
 set -u
-program=$1
-
-fail() {
-  echo "menu_check_column_test: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-printf 'Kangchenjunga Base Camp North Col Station:0\n' >"$work/zonalume.dat"
-printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
-(cd "$work" && exec "$program" >/dev/null) &
-pid=$!
-
-wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - Kangchenjunga")
-[ -n "$wid" ] || fail "no main window appeared"
-sleep 1.5  # the first paint fits the window to its title
+test=menu_check_column_test
+# shellcheck source=wide_clock.sh
+source "$(dirname "$0")/wide_clock.sh"
 
 # The client area's top-left corner on the screen (xdotool's geometry is the frame's).
 read -r x y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $NF}
