@@ -4,10 +4,10 @@
 //
 // Each dialog is opened with DialogBox. Its procedure is wrapped: after the real WM_INITDIALOG
 // the wrapper posts itself a message that the dialog's modal loop takes once the dialog is
-// shown; it then lets the driver handle X events for a few milliseconds (the window is mapped
-// and painted) and sends the command its Cancel or OK button sends, which ends the dialog. The
-// help viewer is shown with WinHelp on the shipped help file and closed with HELP_QUIT, with
-// the same few milliseconds of X events after each.
+// shown; it then lets the driver handle X events for 50 ms (the window is mapped and painted)
+// and sends the command its Cancel or OK button sends, which ends the dialog. The help viewer
+// is shown with WinHelp on the shipped help file and closed with HELP_QUIT, with the same
+// 50 ms of X events after each.
 //
 // RssAnon and the heap in use (mallinfo2) are read after a warm-up and again after the counted
 // openings; the difference is the growth. Usage: open_close_growth DATA_DIR [COUNT [WARMUP]]
@@ -33,7 +33,9 @@
 namespace {
 
 constexpr UINT kEndSoon = 0x0400 + 77;  // a private message (the first user message + 77)
-constexpr auto kEventTime = std::chrono::milliseconds(15);
+// Long enough for the window manager to map the window and for it to paint: dialogs opened
+// this way were seen viewable (xdotool search --onlyvisible) at 40 ms, never at 15 ms.
+constexpr auto kEventTime = std::chrono::milliseconds(50);
 
 platform::Driver* g_driver = nullptr;
 HINSTANCE g_instance = 0;
