@@ -31,16 +31,16 @@ WallClockTimer::~WallClockTimer() {
 void WallClockTimer::Arm(TimePoint deadline) {
   if (fd_ < 0) return;
   woke_ = false;
-  itimerspec spec{};
+  itimerspec expiry{};
   if (deadline == TimePoint::max()) {
     // A far instant rather than a disarmed timer: only an armed one reports a clock change.
-    spec.it_value.tv_sec = INT32_MAX;
+    expiry.it_value.tv_sec = INT32_MAX;
   } else {
     const auto ms = deadline.time_since_epoch().count();
-    spec.it_value.tv_sec = static_cast<time_t>(ms / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1'000'000 + kMarginNs;
+    expiry.it_value.tv_sec = static_cast<time_t>(ms / 1000);
+    expiry.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1'000'000 + kMarginNs;
   }
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr);
 }
 
 bool WallClockTimer::TakeWakeup() {
