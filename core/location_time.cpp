@@ -47,15 +47,11 @@ LocationTime ComputeLocationTime() {
   // system's database gives the C library's flag; a name it does not hold falls back to the
   // default zone, as a malformed value does (such a name never follows the convention).
   const sys_seconds now = UtcNow();
-  bool daylightFlag = false;
-  if (const std::optional<bool> systemFlag = SystemZoneDaylightAt(now)) {
-    daylightFlag = *systemFlag;
-  } else {
-    const char* tz = std::getenv("TZ");
-    const LocalZone zone =
-        ZoneFromTz(tz != nullptr ? std::optional<std::string_view>(tz) : std::nullopt);
-    daylightFlag = DaylightInEffect(zone, now);
-  }
+  const char* env = std::getenv("TZ");
+  const std::optional<std::string_view> tz =
+      env != nullptr ? std::optional<std::string_view>(env) : std::nullopt;
+  const std::optional<bool> systemFlag = tz ? SystemZoneDaylightAt(*tz, now) : std::nullopt;
+  const bool daylightFlag = systemFlag ? *systemFlag : DaylightInEffect(ZoneFromTz(tz), now);
   return LocationTimeAt(now, g_clockState.currentOffset, daylightFlag);
 }
 

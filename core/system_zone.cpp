@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/ascii.h"
+#include "core/tz_convention.h"
 
 namespace {
 
@@ -33,25 +33,30 @@ bool IsZoneFile(const std::string& path) {
   return n == 4 && std::string_view(magic, 4) == "TZif";
 }
 
+// IsZoneFile, asked again only when the path changes. The clock asks every second; the C
+// library reads a zone's file once for each TZ value too, so looking again finds nothing new.
+bool IsKnownZoneFile(const std::string& path) {
+  static std::string checked;
+  static bool known = false;
+  if (path != checked) {
+    checked = path;
+    known = IsZoneFile(path);
+  }
+  return known;
+}
+
 }  // namespace
 
 bool NamesSystemZone(std::string_view value) {
   if (!value.empty() && value.front() == ':') return true;
-  if (value.find('/') == std::string_view::npos) return false;
-  const bool conventionStart =
-      value.size() >= 4 && IsAsciiLetter(value[0]) && IsAsciiLetter(value[1]) &&
-      IsAsciiLetter(value[2]) &&
-      (IsAsciiDigit(value[3]) ||
-       ((value[3] == '+' || value[3] == '-') && value.size() >= 5 && IsAsciiDigit(value[4])));
-  return !conventionStart;
+  return value.find('/') != std::string_view::npos && !StartsAsConvention(value);
 }
 
-std::optional<bool> SystemZoneDaylightAt(std::chrono::sys_seconds utc) {
-  const char* tz = std::getenv("TZ");
-  if (tz == nullptr || !NamesSystemZone(tz)) return std::nullopt;
+std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_seconds utc) {
+  if (!NamesSystemZone(tz)) return std::nullopt;
   std::string_view name = tz;
   if (name.front() == ':') name.remove_prefix(1);
-  if (!IsZoneFile(ZoneFilePath(name))) return std::nullopt;
+  if (!IsKnownZoneFile(ZoneFilePath(name))) return std::nullopt;
 
   // tzset() re-reads TZ when it changed; localtime_r alone need not.
   ::tzset();

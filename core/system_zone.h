@@ -12,8 +12,9 @@
 // keeps the convention's meaning). ":" alone names the system's own zone, /etc/localtime.
 bool NamesSystemZone(std::string_view value);
 
-// The daylight flag of the zone that TZ (as it is in the environment) names, at a UTC instant,
-// from the C library's localtime_r. Nothing when TZ is absent, does not name a system zone, or
-// names one that the database does not hold (no readable zone file in TZDIR, by default
-// /usr/share/zoneinfo): the caller then uses the default zone, as for a malformed value.
-std::optional<bool> SystemZoneDaylightAt(std::chrono::sys_seconds utc);
+// The daylight flag of the zone that `tz`, the TZ value in the environment, names at a UTC
+// instant, from the C library's localtime_r (which reads TZ from the environment itself).
+// Nothing when `tz` does not name a system zone, or names one that the database does not hold
+// (no readable zone file in TZDIR, by default /usr/share/zoneinfo): the caller then uses the
+// default zone, as for a malformed value.
+std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_seconds utc);

@@ -9,12 +9,17 @@ constexpr int kMaxHoursWest = 100'000;
 
 }  // namespace
 
+bool StartsAsConvention(std::string_view v) {
+  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2]))
+    return false;
+  const std::size_t digit = (v[3] == '+' || v[3] == '-') ? 4 : 3;
+  return digit < v.size() && IsAsciiDigit(v[digit]);
+}
+
 LocalZone ZoneFromTz(std::optional<std::string_view> value) {
   LocalZone zone;  // the default: 5 hours west, daylight time
-  if (!value) return zone;
+  if (!value || !StartsAsConvention(*value)) return zone;
   std::string_view v = *value;
-  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2]))
-    return zone;
 
   std::size_t i = 3;
   bool negative = false;
@@ -22,7 +27,6 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
     negative = (v[i] == '-');
     ++i;
   }
-  if (i >= v.size() || !IsAsciiDigit(v[i])) return zone;
   int hours = 0;
   for (; i < v.size() && IsAsciiDigit(v[i]); ++i) {
     if (hours < kMaxHoursWest) hours = hours * 10 + (v[i] - '0');

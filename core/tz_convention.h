@@ -18,3 +18,7 @@ struct LocalZone {
 // values (shorter than 4 characters, no three-letter name, no hour number after it) give
 // the default zone, 5 hours west with daylight time.
 LocalZone ZoneFromTz(std::optional<std::string_view> value);
+
+// Whether a value begins as the convention does: three letters, then an hour number with an
+// optional sign ("CET-1...", "EST5..."). ZoneFromTz reads anything else as the default zone.
+bool StartsAsConvention(std::string_view value);

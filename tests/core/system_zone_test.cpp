@@ -128,13 +128,13 @@ TEST(SystemZone, ZoneFilesAreLookedUpInTzdir) {
   const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
   ::setenv("TZDIR", dir.path().c_str(), 1);
   TzGuard tz{std::string("Europe/Berlin")};
-  EXPECT_EQ(SystemZoneDaylightAt(kJuly), std::nullopt);  // not in the empty directory
+  EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::nullopt);  // not in the empty directory
   if (saved) {
     ::setenv("TZDIR", saved->c_str(), 1);
   } else {
     ::unsetenv("TZDIR");
   }
-  EXPECT_EQ(SystemZoneDaylightAt(kJuly), std::optional<bool>(true));
+  EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::optional<bool>(true));
 }
 
 }  // namespace
