@@ -6,7 +6,6 @@
  * usage: paint_probe SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
  * Prints key=value lines; "paint=" lines give each paint's realtime in seconds. */
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>

@@ -22,8 +22,8 @@ done
 command -v xclock >/dev/null || { echo "side_by_side: no xclock (Debian x11-apps)" >&2; exit 1; }
 
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 data=$(mktemp -d)
+trap 'rm -rf "$out" "$data"' EXIT
 cp "$here"/../data/* "$data"/
 
 run() {  # run NAME ROUND DIR PROGRAM [ARGS...]

@@ -75,17 +75,12 @@ class FltkDriver final : public Driver {
   }
 
   std::vector<InputEvent> Wait(TimePoint deadline) override {
-    if (timer_.Usable()) timer_.Arm(deadline);
-    waiting_ = true;
-    struct EndWait {
-      bool& waiting;
-      ~EndWait() { waiting = false; }
-    } endWait{waiting_};
+    const bool armed = timer_.Arm(deadline);
     for (;;) {
       if (!queue_.Empty()) return queue_.Drain();
       const auto now = Clock::now();
       if (now >= deadline) return {};
-      if (timer_.Usable()) {
+      if (armed) {
         // Any X event ends Fl::wait; only input, the timer or a change of the clock ends
         // this wait. After the timer the model reads the clock: a wake-up before the second
         // (or one that only says the clock was set) makes it wait again from the new time.
@@ -247,9 +242,10 @@ class FltkDriver final : public Driver {
  private:
   // The timer woke while a menu runs FLTK's loop inside Wait: nothing returns to the model
   // until the menu closes, so the model delivers what is due now and gives the next deadline.
-  // (Without a usable timer the clock waits for the menu to close.)
+  // (Without an armed timer the clock waits for the menu to close.)
   void PumpBehindMenu() {
-    if (pump_ == nullptr || !waiting_ || !fltk::MenuBar::Tracking()) return;
+    // Menus are tracked only from the events Wait handles, so this runs inside Wait.
+    if (pump_ == nullptr || !fltk::MenuBar::Tracking()) return;
     timer_.TakeWakeup();
     timer_.Arm(pump_());
   }
@@ -267,7 +263,6 @@ class FltkDriver final : public Driver {
   EventQueue queue_;
   fltk::WallClockTimer timer_;
   ModalPump pump_ = nullptr;
-  bool waiting_ = false;  // inside Wait, where the model waits for input or its deadline
   std::map<NativeId, ControlEntry> controls_;
   std::map<NativeId, std::unique_ptr<TopLevelWindow>> windows_;
   std::map<NativeId, std::unique_ptr<MessageBoxWindow>> messageBoxes_;

@@ -28,8 +28,8 @@ WallClockTimer::~WallClockTimer() {
   close(fd_);
 }
 
-void WallClockTimer::Arm(TimePoint deadline) {
-  if (fd_ < 0) return;
+bool WallClockTimer::Arm(TimePoint deadline) {
+  if (fd_ < 0) return false;
   woke_ = false;
   itimerspec expiry{};
   if (deadline == TimePoint::max()) {
@@ -40,7 +40,7 @@ void WallClockTimer::Arm(TimePoint deadline) {
     expiry.it_value.tv_sec = static_cast<time_t>(ms / 1000);
     expiry.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1'000'000 + kMarginNs;
   }
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr);
+  return timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) == 0;
 }
 
 bool WallClockTimer::TakeWakeup() {

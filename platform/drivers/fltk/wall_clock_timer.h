@@ -20,11 +20,10 @@ class WallClockTimer {
   WallClockTimer(const WallClockTimer&) = delete;
   WallClockTimer& operator=(const WallClockTimer&) = delete;
 
-  // False when the kernel gave no timerfd; the caller then waits with a timeout instead.
-  bool Usable() const { return fd_ >= 0; }
-
   // Wakes FLTK's wait at `deadline` (TimePoint::max(): never, but still when the clock is set).
-  void Arm(TimePoint deadline);
+  // False when there is no timerfd or the kernel refused the instant; the caller then waits
+  // with a timeout instead.
+  bool Arm(TimePoint deadline);
 
   // True once after the timer expired or the clock was set since the last call.
   bool TakeWakeup();
