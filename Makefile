@@ -18,6 +18,8 @@ TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool
                   x11-xserver-utils imagemagick fonts-dejavu-core tzdata
 # faketime moves the program's clock in the test of a change of the system time.
 TEST_PACKAGES  += faketime
+# strace records every file the program opens in the test that it writes nothing.
+TEST_PACKAGES  += strace
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 # The side-by-side benchmark: xclock to compare with, XDamage for the paint probe, python3 for

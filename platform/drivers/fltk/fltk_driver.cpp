@@ -17,6 +17,7 @@
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/toolkit_options.h"
 #include "platform/drivers/fltk/top_level_window.h"
 #include "platform/drivers/fltk/wall_clock_timer.h"
 #include "platform/drivers/fltk/window_hints.h"
@@ -279,6 +280,7 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
     return nullptr;
   };
   if (FltkDriver::open_) return fail("zonalume: the display driver is already open");
+  fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
   if (fl_display == nullptr) {
     // FLTK ends the process when it cannot open the display: try first ourselves.
     Display* display = XOpenDisplay(nullptr);

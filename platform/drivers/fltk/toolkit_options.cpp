@@ -1,0 +1,39 @@
+#include "platform/drivers/fltk/toolkit_options.h"
+
+#include <FL/Fl.H>
+
+namespace platform::fltk {
+namespace {
+
+// Fl::option(opt) reads the preferences when Fl::options_read_ is 0, and Fl::option(opt, val)
+// calls it first, so no public call sets an option without the read. Both members are
+// private statics of class Fl, exported by libfltk 1.3 (part of its ABI). An explicit
+// instantiation may name private members (access checking does not apply to the names in
+// its arguments); the friend functions it defines hand out their addresses.
+using OptionValues = unsigned char[Fl::OPTION_LAST];
+// The five options of FLTK 1.3, each given its default below: a toolkit with more fails here.
+static_assert(Fl::OPTION_LAST == 5);
+unsigned char* OptionsReadFlag();
+OptionValues* OptionsTable();
+
+template <unsigned char* ReadFlag, OptionValues* Values>
+struct ToolkitOptionsAccess {
+  friend unsigned char* OptionsReadFlag() { return ReadFlag; }
+  friend OptionValues* OptionsTable() { return Values; }
+};
+template struct ToolkitOptionsAccess<&Fl::options_read_, &Fl::options_>;
+
+}  // namespace
+
+void PresetToolkitOptions() {
+  // FLTK 1.3's defaults, the values Fl::option(opt) takes when no preferences file sets them.
+  OptionValues& options = *OptionsTable();
+  options[Fl::OPTION_ARROW_FOCUS] = 0;
+  options[Fl::OPTION_VISIBLE_FOCUS] = 1;
+  options[Fl::OPTION_DND_TEXT] = 1;
+  options[Fl::OPTION_SHOW_TOOLTIPS] = 1;
+  options[Fl::OPTION_FNFC_USES_GTK] = 1;
+  *OptionsReadFlag() = 1;
+}
+
+}  // namespace platform::fltk

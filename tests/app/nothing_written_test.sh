@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The real program writes nothing anywhere: started under strace with HOME in an empty
+# temporary directory, it goes through the Location dialog, the About box, the help viewer
+# (Index, then Using Help) and a close by the window manager, with real key presses. The
+# kernel's record of every call that names a file must show no file opened for writing or
+# created, no directory made, nothing renamed, linked, truncated or removed, and HOME must be
+# left empty. strace records the attempt whether or not it succeeds, so a write under /etc
+# shows even when the test does not run as root (CI runs it as root).
+#
+# usage: nothing_written_test.sh PROGRAM DATA_DIR   (on an X display with a window manager)
+set -u
+test=nothing_written_test
+program=$(realpath "$1")
+data=$2
+find_window="$(dirname "$0")/../../scripts/find-window.sh"
+
+fail() {
+  echo "$test: $*" >&2
+  [ -n "${trace:-}" ] && [ -s "$trace" ] && echo "$test: the trace is kept in $trace" >&2
+  exit 1
+}
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
+command -v strace >/dev/null || fail "strace is not installed"
+
+work=$(mktemp -d)
+home=$(mktemp -d)
+trace=$(mktemp)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work" "$home"
+}
+trap cleanup EXIT
+cp "$data"/* "$work"/
+
+# Only HOME tells the program where the user's files are: the XDG variables are removed so
+# that nothing is steered away from it.
+(cd "$work" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" \
+  strace -f -qq -o "$trace" -e trace=%file,ftruncate "$program" >/dev/null) &
+pid=$!
+
+# Waits for a window titled PATTERN and activates it; prints its id (in $(...): the caller
+# exits when it fails).
+window() {
+  local id
+  id=$("$find_window" "$1" 20 --onlyvisible)
+  [ -n "$id" ] || fail "no window \"$1\" appeared"
+  sleep 0.3
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1
+  sleep 0.2
+  echo "$id"
+}
+# Waits until no window is titled PATTERN.
+gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" did not close"
+}
+# A key pressed and released as a hand does.
+key() {
+  xdotool key --clearmodifiers "$1"
+  sleep 0.3
+}
+
+main=$(window "^Zonalume - ") || exit 1
+sleep 1.5  # the first paint fits the window; the clock ticks once more
+
+key alt+l
+window "^Select a Location$" >/dev/null || exit 1
+key Down
+key Return  # OK: the next place is shown
+gone "^Select a Location$"
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+key alt+h
+key a
+window "^About Zonalume" >/dev/null || exit 1
+key Return
+gone "^About Zonalume"
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+key alt+h
+key i
+window "^Zonalume Help$" >/dev/null || exit 1
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+key alt+h
+key u
+window "^Using Help$" >/dev/null || exit 1
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+sleep 1.2  # a tick with the help viewer open
+key alt+F4
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# The trace holds the run: the data file and both help files were opened (for reading).
+for name in zonalume.dat ZONALUME.HLP WINHELP.HLP; do
+  grep -q "open.*/$name\"\|open.*\"$name\"" "$trace" || fail "the trace does not show $name read"
+done
+writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)|[0-9] (creat|mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate)\(' \
+  "$trace")
+[ -z "$writes" ] || fail "the program wrote to the file system:
+$writes"
+left=$(find "$home" -mindepth 1)
+[ -z "$left" ] || fail "HOME is not empty after the run: $left"
+rm -f "$trace"
+echo "$test: start, Location, About, Help Index, Using Help and close wrote nothing" \
+  "($(id -un))"
