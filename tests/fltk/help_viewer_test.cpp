@@ -3,7 +3,7 @@
 // the driver goes on waiting (the clock keeps ticking) with its X connection alive. Its
 // buttons, used with real X input: Back and Forward across links and pages, Larger and
 // Smaller text, Find.
-#include "platform/drivers/fltk/help_page.h"
+#include "platform/drivers/fltk/help/page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
@@ -19,8 +19,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/drivers/fltk/help_find.h"
-#include "platform/drivers/fltk/help_history.h"
+#include "platform/drivers/fltk/help/find.h"
+#include "platform/drivers/fltk/help/history.h"
 
 namespace platform::fltk::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/drivers/fltk/controls.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
-#include "platform/drivers/fltk/help_viewer.h"
+#include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/system_font.h"

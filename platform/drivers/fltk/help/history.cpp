@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help_history.h"
+#include "platform/drivers/fltk/help/history.h"
 
 namespace platform::fltk {
 

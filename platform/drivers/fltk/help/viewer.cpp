@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help_viewer.h"
+#include "platform/drivers/fltk/help/viewer.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/drivers/fltk/help_find.h"
-#include "platform/drivers/fltk/help_page.h"
+#include "platform/drivers/fltk/help/find.h"
+#include "platform/drivers/fltk/help/page.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/window_hints.h"

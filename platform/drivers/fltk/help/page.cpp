@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help_page.h"
+#include "platform/drivers/fltk/help/page.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

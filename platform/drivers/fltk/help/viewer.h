@@ -1,5 +1,5 @@
 // The help viewer: one window with a row of buttons over FLTK's HTML view, made on first use
-// and reused. It shows a help file (FLTK's HTML 2.0 subset) prepared by help_page.h: only
+// and reused. It shows a help file (FLTK's HTML 2.0 subset) prepared by help/page.h: only
 // regular files are read, images are shown only when their size is checked, and long runs of
 // text are broken. Links are followed through the same preparation, and so are the pages
 // Back and Forward return to. The title comes from <TITLE>.
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drivers/fltk/help_history.h"
+#include "platform/drivers/fltk/help/history.h"
 
 class Fl_Button;
 class Fl_Double_Window;

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help_find.h"
+#include "platform/drivers/fltk/help/find.h"
 
 #include <cctype>
 
