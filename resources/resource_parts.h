@@ -1,7 +1,7 @@
 // The pieces that make up the resource table, each defined in its own file.
 #pragma once
 
-#include "platform/api/win_api.h"
+#include "platform/api/resources.h"
 
 extern const MenuTemplate kMainMenu;          // menu.cpp
 extern const DialogTemplate kLocationDialog;  // dialogs.cpp

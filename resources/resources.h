@@ -2,6 +2,6 @@
 // and the icon "GLOBE". Hand the table to RegisterModule to get the program's instance.
 #pragma once
 
-#include "platform/api/win_api.h"
+#include "platform/api/resources.h"
 
 const ResourceTable* ZonalumeResources();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/drivers/fltk/fltk_driver.h"
+#include "platform/api/resources.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"

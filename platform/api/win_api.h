@@ -3,6 +3,7 @@
 // This is our own declaration of the small part of that interface the program calls, with
 // its names and its message packing. The behaviour lives in platform/model; what is shown on
 // the screen is the job of a driver (platform/drivers). Nothing here depends on a toolkit.
+// Our own addition, the compiled-in resource tables and RegisterModule, is in resources.h.
 //
 // Conventions: handles are small nonzero 16-bit integers, 0 is "no handle". WPARAM is 16 bits
 // wide. LPARAM is wide enough for a pointer; WM_COMMAND packs the control's handle into its
@@ -214,71 +215,6 @@ constexpr WORD BN_CLICKED = 0;
 
 // The built-in cursor, for LoadCursor with no instance.
 inline constexpr LPCSTR IDC_ARROW = "#arrow";
-
-// ---- Compiled-in resources -----------------------------------------------------------------
-// A module's resources are tables in the program, found by name. resources/ defines the
-// program's; tests may build their own.
-
-struct MenuItemTemplate {
-  LPCSTR text;                         // "&" marks the mnemonic; null for a separator
-  UINT id;                             // command id (0 for pop-ups and separators)
-  UINT flags;                          // MF_POPUP, MF_SEPARATOR, MF_CHECKED
-  const MenuItemTemplate* popupItems;  // the pop-up's items when flags has MF_POPUP
-  int popupCount;
-};
-
-struct MenuTemplate {
-  LPCSTR name;
-  const MenuItemTemplate* items;  // the menu bar, left to right
-  int count;
-};
-
-struct DialogItemTemplate {
-  LPCSTR className;  // "BUTTON", "STATIC" or "LISTBOX"
-  LPCSTR text;       // caption, or the icon's resource name for SS_ICON
-  int id;
-  DWORD style;         // WS_* in the high word, the control style in the low word
-  short x, y, cx, cy;  // dialog units
-};
-
-struct DialogTemplate {
-  LPCSTR name;
-  DWORD style;
-  short x, y, cx, cy;  // dialog units, relative to the owner's client area
-  LPCSTR caption;
-  const DialogItemTemplate* items;  // template order
-  int count;
-};
-
-// One image of an icon. Pixels are packed at bitsPerPixel (1 or 4), rows top to bottom,
-// each row padded to a whole byte; the mask is 1 bit per pixel, 1 meaning transparent.
-struct IconImage {
-  int width;
-  int height;
-  int colorCount;           // colours the image is listed for: 2, 8 or 16
-  int bitsPerPixel;         // 1 or 4
-  const COLORREF* palette;  // colorCount entries (at least 2^bitsPerPixel for 4 bpp)
-  const BYTE* pixels;
-  const BYTE* mask;
-};
-
-struct IconResource {
-  LPCSTR name;
-  const IconImage* images;
-  int count;
-};
-
-struct ResourceTable {
-  const MenuTemplate* menus;
-  int menuCount;
-  const DialogTemplate* dialogs;
-  int dialogCount;
-  const IconResource* icons;
-  int iconCount;
-};
-
-// Makes a module instance whose resources are `resources` (which must outlive it).
-HINSTANCE RegisterModule(const ResourceTable* resources);
 
 // ---- USER: windows, messages, timers, menus, dialogs -----------------------------------------
 

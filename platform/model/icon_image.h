@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/driver.h"
 

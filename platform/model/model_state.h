@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/driver.h"
 #include "platform/model/list_box.h"

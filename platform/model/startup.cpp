@@ -2,6 +2,7 @@
 // process, each from a clean start.
 #include "platform/startup.h"
 
+#include "platform/api/resources.h"
 #include "platform/model/internal.h"
 #include "platform/model/model_state.h"
 #include "platform/model/test_hooks.h"

@@ -10,6 +10,7 @@
 #include "core/location_table.h"
 #include "core/missing_file.h"
 #include "core/utc_clock.h"
+#include "platform/api/resources.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"

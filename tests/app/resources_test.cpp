@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/api/resources.h"
 #include "resources/tools/icon_source.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <FL/Fl_Menu_Item.H>
 
+#include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/startup.h"
 #include "resources/resources.h"

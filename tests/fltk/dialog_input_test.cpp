@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/fltk/controls.h"
 #include "platform/startup.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/headless/headless_driver.h"
 #include "platform/startup.h"
