@@ -17,8 +17,9 @@ namespace platform {
 using Clock = std::chrono::system_clock;
 using TimePoint = std::chrono::time_point<Clock, std::chrono::milliseconds>;
 
-// Identifies a top-level window or a control to the driver; the model's window handle.
-using NativeId = std::uint16_t;
+// The model's handle (HWND) of a top-level window or a control: how the model and a driver
+// name a window to each other. It is not the toolkit's or the X server's window.
+using WindowHandle = std::uint16_t;
 
 struct Rect {
   int x = 0;
@@ -61,8 +62,8 @@ struct MenuEntry {
 enum class TopLevelKind { kMain, kDialog, kMessageBox };
 
 struct TopLevelSpec {
-  NativeId id = 0;
-  NativeId owner = 0;  // 0: none
+  WindowHandle id = 0;
+  WindowHandle owner = 0;  // 0: none
   TopLevelKind kind = TopLevelKind::kMain;
   std::string title;
   Rect frame;                         // outer rectangle in screen pixels, as the model counts it
@@ -86,8 +87,8 @@ enum class ControlKind {
 };
 
 struct ControlSpec {
-  NativeId id = 0;    // the control's window handle
-  int controlId = 0;  // the dialog item id
+  WindowHandle id = 0;  // the control's window handle
+  int controlId = 0;    // the dialog item id
   ControlKind kind = ControlKind::kPushButton;
   std::string text;  // caption; unused for icons and list boxes
   Rect rect;         // pixels, relative to the client area
@@ -146,8 +147,8 @@ struct InputEvent {
     kCharacter,  // a typed character without Ctrl or Alt, as UTF-8 in `text`
   } key = Key::kNone;
   std::string text;
-  NativeId window = 0;
-  NativeId control = 0;
+  WindowHandle window = 0;
+  WindowHandle control = 0;
   unsigned commandId = 0;
   int index = -1;
   Rect frame;
@@ -186,26 +187,26 @@ class Driver {
   virtual void SetModalPump(ModalPump pump) = 0;
 
   virtual void CreateTopLevel(const TopLevelSpec& desc) = 0;
-  virtual void DestroyTopLevel(NativeId window) = 0;
-  virtual void ShowTopLevel(NativeId window, bool visible) = 0;
-  virtual void SetTitle(NativeId window, const std::string& title) = 0;
+  virtual void DestroyTopLevel(WindowHandle window) = 0;
+  virtual void ShowTopLevel(WindowHandle window, bool visible) = 0;
+  virtual void SetTitle(WindowHandle window, const std::string& title) = 0;
   // Moves or resizes the window; `client` is relative to the frame's top-left.
-  virtual void SetGeometry(NativeId window, const Rect& frame, const Rect& client) = 0;
-  virtual void RaiseAndActivate(NativeId window) = 0;
-  virtual void SetEnabled(NativeId window, bool enabled) = 0;
-  virtual void SetMenuCheck(NativeId window, unsigned commandId, bool checked) = 0;
+  virtual void SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) = 0;
+  virtual void RaiseAndActivate(WindowHandle window) = 0;
+  virtual void SetEnabled(WindowHandle window, bool enabled) = 0;
+  virtual void SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) = 0;
 
-  virtual void CreateControl(NativeId window, const ControlSpec& desc) = 0;
+  virtual void CreateControl(WindowHandle window, const ControlSpec& desc) = 0;
   // Replaces a list box's items and selection (`selected` -1: none). The list keeps its
   // scroll position: a selection made by a click stays under the pointer.
-  virtual void SetListItems(NativeId control, const std::vector<std::string>& items,
+  virtual void SetListItems(WindowHandle control, const std::vector<std::string>& items,
                             int selected) = 0;
   // Scrolls the list box as little as needed to show item `index` whole.
-  virtual void ShowListItem(NativeId control, int index) = 0;
-  virtual void SetFocus(NativeId window, NativeId control) = 0;
+  virtual void ShowListItem(WindowHandle control, int index) = 0;
+  virtual void SetFocus(WindowHandle window, WindowHandle control) = 0;
 
   // Replaces what the window's client area shows with the result of one paint.
-  virtual void PresentClient(NativeId window, const std::vector<DrawOp>& ops) = 0;
+  virtual void PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) = 0;
 
   // Shows a message box with an OK button as a modal window, sized to its text and centred on
   // its owner (or the screen); of desc, only id, owner and title count. The user's OK comes

@@ -5,7 +5,7 @@
 namespace platform::model {
 namespace {
 
-Window* Control(const Window& dialog, NativeId id) {
+Window* Control(const Window& dialog, WindowHandle id) {
   Window* c = FindWindow(id);
   return (c != nullptr && c->kind == WindowKind::kControl && c->owner == dialog.hwnd) ? c : nullptr;
 }

@@ -48,7 +48,7 @@ class ApiTest : public DisplayTest {
 constexpr int kFrameWidth = 350;
 constexpr int kFrameHeight = 90;
 
-NativeId gWindow = 0;
+WindowHandle gWindow = 0;
 
 bool Shown() {
   Fl_Window* window = DisplayTest::WindowFor(gWindow);
@@ -76,7 +76,7 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
                                  WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
                                  CW_USEDEFAULT, 0, 340, 65, 0, 0, instance, nullptr);
   ASSERT_NE(hwnd, 0);
-  gWindow = static_cast<NativeId>(hwnd);
+  gWindow = static_cast<WindowHandle>(hwnd);
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
   SetWindowText(hwnd, kTitle);

@@ -53,7 +53,7 @@ struct DialogRun {
 DialogRun* gRun = nullptr;
 
 Fl_Window* DialogWindow(HWND hdlg) {
-  return DisplayTest::WindowFor(static_cast<NativeId>(hdlg));
+  return DisplayTest::WindowFor(static_cast<WindowHandle>(hdlg));
 }
 
 ListBox* ListOf(HWND hdlg) {

@@ -10,10 +10,10 @@
 namespace platform::fltk::testing {
 namespace {
 
-constexpr NativeId kDialog = 7;
-constexpr NativeId kOk = 20;
-constexpr NativeId kCancel = 21;
-constexpr NativeId kList = 22;
+constexpr WindowHandle kDialog = 7;
+constexpr WindowHandle kOk = 20;
+constexpr WindowHandle kCancel = 21;
+constexpr WindowHandle kList = 22;
 
 class DialogTest : public DisplayTest {
  protected:
@@ -41,7 +41,7 @@ class DialogTest : public DisplayTest {
     events_.clear();
   }
 
-  static ControlSpec Control(NativeId id, int controlId, ControlKind kind, const char* text,
+  static ControlSpec Control(WindowHandle id, int controlId, ControlKind kind, const char* text,
                              const Rect& rect) {
     ControlSpec desc;
     desc.id = id;

@@ -85,7 +85,7 @@ bool DisplayTest::TakeEvent(InputEvent::Kind kind, InputEvent* out, milliseconds
   return true;
 }
 
-Fl_Window* DisplayTest::WindowFor(NativeId id) {
+Fl_Window* DisplayTest::WindowFor(WindowHandle id) {
   for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
     if (auto* top = dynamic_cast<TopLevelWindow*>(w); top && top->Id() == id) return w;
     if (auto* box = dynamic_cast<MessageBoxWindow*>(w); box && box->Id() == id) return w;
@@ -93,7 +93,7 @@ Fl_Window* DisplayTest::WindowFor(NativeId id) {
   return nullptr;
 }
 
-Fl_Window* DisplayTest::ShowAndMap(NativeId id) {
+Fl_Window* DisplayTest::ShowAndMap(WindowHandle id) {
   driver_->ShowTopLevel(id, true);
   auto viewable = [id] {
     Fl_Window* w = WindowFor(id);
@@ -111,7 +111,7 @@ const Metrics& DisplayMetrics() {
   return TheDisplayMetrics();
 }
 
-TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame) {
+TopLevelSpec MainSpec(WindowHandle id, const std::string& title, const Rect& frame) {
   TopLevelSpec desc;
   desc.id = id;
   desc.kind = TopLevelKind::kMain;

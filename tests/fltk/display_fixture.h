@@ -25,7 +25,7 @@ inline constexpr int kSettleTimeoutMs = 15000;
 class DisplayTest : public ::testing::Test {
  public:
   // The shown FLTK window that stands for the model's window `id` (null when none).
-  static Fl_Window* WindowFor(NativeId id);
+  static Fl_Window* WindowFor(WindowHandle id);
 
  protected:
   void SetUp() override;
@@ -41,7 +41,7 @@ class DisplayTest : public ::testing::Test {
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(kSettleTimeoutMs));
 
   // Shows the window and waits until the window manager has mapped it.
-  Fl_Window* ShowAndMap(NativeId id);
+  Fl_Window* ShowAndMap(WindowHandle id);
 
   std::unique_ptr<Driver> driver_;
   std::vector<InputEvent> events_;
@@ -51,7 +51,7 @@ class DisplayTest : public ::testing::Test {
 const Metrics& DisplayMetrics();
 
 // A main window description with the given title and frame.
-TopLevelSpec MainSpec(NativeId id, const std::string& title, const Rect& frame);
+TopLevelSpec MainSpec(WindowHandle id, const std::string& title, const Rect& frame);
 
 // The window's menu bar widget (null when it has none).
 Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);

@@ -9,12 +9,12 @@
 namespace platform::fltk::testing {
 namespace {
 
-constexpr NativeId kOwner = 1;
-constexpr NativeId kBox = 9;
+constexpr WindowHandle kOwner = 1;
+constexpr WindowHandle kBox = 9;
 
 class MessageBoxTest : public DisplayTest {
  protected:
-  Fl_Window* Show(const std::string& text, NativeId owner = kOwner) {
+  Fl_Window* Show(const std::string& text, WindowHandle owner = kOwner) {
     TopLevelSpec desc;
     desc.id = kBox;
     desc.owner = owner;

@@ -64,7 +64,7 @@ class DialogTest : public PlatformTest {
     return out;
   }
   const HeadlessDriver::WindowRecord& Dialog() const { return driver.DialogsOpened().at(0); }
-  platform::NativeId Control(int id) const {
+  platform::WindowHandle Control(int id) const {
     for (const auto& c : Dialog().controls) {
       if (c.controlId == id) return c.id;
     }
@@ -198,7 +198,7 @@ TEST_F(DialogTest, ListClickFocusesAndNotifiesDoubleClickSendsDblClk) {
     }
     return FALSE;
   };
-  platform::NativeId focusAfterClick = 0;
+  platform::WindowHandle focusAfterClick = 0;
   driver.SelectListItem(kIdList, 1);
   driver.DoubleClickListItem(kIdList, 0);
   driver.CloseActiveWindow();
@@ -293,7 +293,7 @@ TEST_F(DialogTest, ListKeysWithoutASelectionStartAtTheTop) {
     }
     driver.CloseActiveWindow();
     Open(0);
-    const platform::NativeId list = driver.DialogsOpened().back().controls[2].id;
+    const platform::WindowHandle list = driver.DialogsOpened().back().controls[2].id;
     EXPECT_EQ(driver.ListSelection(list), c.selected);
     int notified = 0;
     for (const DlgCall& call : Commands()) notified += HIWORD(call.lParam) == LBN_SELCHANGE;

@@ -118,7 +118,7 @@ class ListMessageTest : public PlatformTest {};
 TEST_F(ListMessageTest, MessagesFollowTheListRulesAndReachTheDriver) {
   EXPECT_EQ(DialogBox(instance, "TEST", 0, ListDlgProc), 0);
   const auto& d = driver.DialogsOpened().at(0);
-  const platform::NativeId list = d.controls.at(2).id;
+  const platform::WindowHandle list = d.controls.at(2).id;
   EXPECT_EQ(driver.ListItems(list), (std::vector<std::string>{"Berlin", "berlin", "Zurich"}));
   EXPECT_EQ(driver.ListSelection(list), 2);
   EXPECT_EQ(SendDlgItemMessage(d.desc.id, kIdList, LB_GETCOUNT, 0, 0), 0) << "dialog is gone";

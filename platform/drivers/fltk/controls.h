@@ -21,8 +21,8 @@ namespace platform::fltk {
 // Who a control reports to: its top-level window and its own handle.
 struct ControlOwner {
   EventQueue* queue = nullptr;
-  NativeId window = 0;
-  NativeId control = 0;
+  WindowHandle window = 0;
+  WindowHandle control = 0;
 
   // Queues an event of `kind` from this control; `index` is a list item or -1.
   void Report(InputEvent::Kind kind, int index = -1) const;

@@ -12,7 +12,7 @@ class EventQueue {
  public:
   // Queues an event of `kind` from `window` and returns it, for the caller to fill in what
   // that kind carries (commandId, control, index, key, frame).
-  InputEvent& Push(InputEvent::Kind kind, NativeId window) {
+  InputEvent& Push(InputEvent::Kind kind, WindowHandle window) {
     InputEvent& event = events_.emplace_back();
     event.kind = kind;
     event.window = window;

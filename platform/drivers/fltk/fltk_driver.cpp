@@ -101,7 +101,7 @@ class FltkDriver final : public Driver {
     windows_[desc.id] = std::make_unique<TopLevelWindow>(desc, queue_);
   }
 
-  void DestroyTopLevel(NativeId window) override {
+  void DestroyTopLevel(WindowHandle window) override {
     for (auto it = controls_.begin(); it != controls_.end();) {
       it = it->second.window == window ? controls_.erase(it) : std::next(it);
     }
@@ -109,7 +109,7 @@ class FltkDriver final : public Driver {
     messageBoxes_.erase(window);
   }
 
-  void ShowTopLevel(NativeId window, bool visible) override {
+  void ShowTopLevel(WindowHandle window, bool visible) override {
     if (TopLevelWindow* top = Find(window)) {
       if (visible) {
         top->ShowWindow();
@@ -121,19 +121,19 @@ class FltkDriver final : public Driver {
     }
   }
 
-  void SetTitle(NativeId window, const std::string& title) override {
+  void SetTitle(WindowHandle window, const std::string& title) override {
     if (TopLevelWindow* top = Find(window)) top->SetTitle(title);
   }
 
-  void SetGeometry(NativeId window, const Rect& frame, const Rect& /*client*/) override {
+  void SetGeometry(WindowHandle window, const Rect& frame, const Rect& /*client*/) override {
     if (TopLevelWindow* top = Find(window)) top->SetModelFrame(frame);
   }
 
-  void RaiseAndActivate(NativeId window) override {
+  void RaiseAndActivate(WindowHandle window) override {
     if (TopLevelWindow* top = Find(window)) top->RaiseAndActivate();
   }
 
-  void SetEnabled(NativeId id, bool enabled) override {
+  void SetEnabled(WindowHandle id, bool enabled) override {
     if (TopLevelWindow* top = Find(id)) {
       top->SetEnabled(enabled);
     } else if (auto it = controls_.find(id); it != controls_.end()) {
@@ -145,12 +145,12 @@ class FltkDriver final : public Driver {
     }
   }
 
-  void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override {
+  void SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) override {
     TopLevelWindow* top = Find(window);
     if (top != nullptr && top->Menu() != nullptr) top->Menu()->SetCheck(commandId, checked);
   }
 
-  void CreateControl(NativeId window, const ControlSpec& desc) override {
+  void CreateControl(WindowHandle window, const ControlSpec& desc) override {
     TopLevelWindow* top = Find(window);
     if (top == nullptr) return;
     if (auto old = controls_.find(desc.id); old != controls_.end()) {
@@ -185,7 +185,7 @@ class FltkDriver final : public Driver {
     controls_[desc.id] = ControlEntry{window, widget};
   }
 
-  void SetListItems(NativeId control, const std::vector<std::string>& items,
+  void SetListItems(WindowHandle control, const std::vector<std::string>& items,
                     int selected) override {
     auto it = controls_.find(control);
     if (it == controls_.end()) return;
@@ -194,13 +194,13 @@ class FltkDriver final : public Driver {
     }
   }
 
-  void ShowListItem(NativeId control, int index) override {
+  void ShowListItem(WindowHandle control, int index) override {
     auto it = controls_.find(control);
     if (it == controls_.end()) return;
     if (auto* list = dynamic_cast<fltk::ListBox*>(it->second.widget)) list->ShowItem(index);
   }
 
-  void SetFocus(NativeId window, NativeId control) override {
+  void SetFocus(WindowHandle window, WindowHandle control) override {
     TopLevelWindow* top = Find(window);
     if (top == nullptr) return;
     auto it = controls_.find(control);
@@ -214,7 +214,7 @@ class FltkDriver final : public Driver {
     }
   }
 
-  void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override {
+  void PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) override {
     if (TopLevelWindow* top = Find(window)) top->Present(ops);
   }
 
@@ -252,11 +252,11 @@ class FltkDriver final : public Driver {
   }
 
   struct ControlEntry {
-    NativeId window = 0;
+    WindowHandle window = 0;
     Fl_Widget* widget = nullptr;  // owned by the window
   };
 
-  TopLevelWindow* Find(NativeId window) {
+  TopLevelWindow* Find(WindowHandle window) {
     auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : it->second.get();
   }
@@ -264,9 +264,9 @@ class FltkDriver final : public Driver {
   EventQueue queue_;
   fltk::WallClockTimer timer_;
   ModalPump pump_ = nullptr;
-  std::map<NativeId, ControlEntry> controls_;
-  std::map<NativeId, std::unique_ptr<TopLevelWindow>> windows_;
-  std::map<NativeId, std::unique_ptr<MessageBoxWindow>> messageBoxes_;
+  std::map<WindowHandle, ControlEntry> controls_;
+  std::map<WindowHandle, std::unique_ptr<TopLevelWindow>> windows_;
+  std::map<WindowHandle, std::unique_ptr<MessageBoxWindow>> messageBoxes_;
   std::unique_ptr<fltk::HelpViewer> help_;
 };
 

@@ -25,7 +25,7 @@ class MessageBoxWindow : public Fl_Double_Window {
   MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, MessageBoxIcon icon,
                    Fl_Window* owner, EventQueue& queue);
 
-  NativeId Id() const { return id_; }
+  WindowHandle Id() const { return id_; }
   void Dismiss();
   // Enter and Escape dismiss; every other key is swallowed. Returns true for keys it used.
   bool HandleKey(int key);
@@ -33,7 +33,7 @@ class MessageBoxWindow : public Fl_Double_Window {
  private:
   static void Closed(Fl_Widget* widget, void* data);
 
-  NativeId id_;
+  WindowHandle id_;
   EventQueue& queue_;
   bool dismissed_ = false;
   std::string title_;

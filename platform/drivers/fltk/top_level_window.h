@@ -26,7 +26,7 @@ class TopLevelWindow : public Fl_Double_Window {
  public:
   TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue);
 
-  NativeId Id() const { return id_; }
+  WindowHandle Id() const { return id_; }
   MenuBar* Menu() { return menuBar_; }
   // Where dialog controls are placed: the client area's top-left, in window pixels.
   int ClientLeft() const;
@@ -57,7 +57,7 @@ class TopLevelWindow : public Fl_Double_Window {
   void ReportKey(InputEvent::Key key, const char* text = "");
   bool MenuKey(int event, int key);
 
-  NativeId id_;
+  WindowHandle id_;
   EventQueue& queue_;
   bool resizable_;
   bool minimizable_;

@@ -100,7 +100,7 @@ void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) {
   autoDismiss_ = on;
 }
 
-NativeId HeadlessDriver::Active() const {
+WindowHandle HeadlessDriver::Active() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
     const WindowRecord* w = Window(*it);
     if (w != nullptr && w->visible) return *it;
@@ -108,7 +108,7 @@ NativeId HeadlessDriver::Active() const {
   return mainWindow_;
 }
 
-NativeId HeadlessDriver::ActiveDialog() const {
+WindowHandle HeadlessDriver::ActiveDialog() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
     const WindowRecord* w = Window(*it);
     if (w != nullptr && w->desc.kind == TopLevelKind::kDialog) return *it;
@@ -132,7 +132,7 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
     case Step::Kind::kClick:
     case Step::Kind::kSelect:
     case Step::Kind::kDoubleClick: {
-      const NativeId dialog = ActiveDialog();
+      const WindowHandle dialog = ActiveDialog();
       if (dialog == 0) return fail("no dialog is open");
       const WindowRecord& w = windows_.at(dialog);
       auto c = std::find_if(w.controls.begin(), w.controls.end(),
@@ -257,7 +257,7 @@ void HeadlessDriver::CreateTopLevel(const TopLevelSpec& desc) {
   }
 }
 
-void HeadlessDriver::DestroyTopLevel(NativeId window) {
+void HeadlessDriver::DestroyTopLevel(WindowHandle window) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   it->second.destroyed = true;
@@ -267,7 +267,7 @@ void HeadlessDriver::DestroyTopLevel(NativeId window) {
   dialogsNotShown_.erase(window);
 }
 
-void HeadlessDriver::SnapshotDialog(NativeId dialog) {
+void HeadlessDriver::SnapshotDialog(WindowHandle dialog) {
   auto at = dialogsNotShown_.find(dialog);
   if (at == dialogsNotShown_.end()) return;
   WindowRecord& snapshot = dialogsOpened_[at->second];
@@ -279,7 +279,7 @@ void HeadlessDriver::SnapshotDialog(NativeId dialog) {
   }
 }
 
-void HeadlessDriver::ShowTopLevel(NativeId window, bool visible) {
+void HeadlessDriver::ShowTopLevel(WindowHandle window, bool visible) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   it->second.visible = visible;
@@ -289,53 +289,53 @@ void HeadlessDriver::ShowTopLevel(NativeId window, bool visible) {
   }
 }
 
-void HeadlessDriver::SetTitle(NativeId window, const std::string& title) {
+void HeadlessDriver::SetTitle(WindowHandle window, const std::string& title) {
   if (auto it = windows_.find(window); it != windows_.end()) it->second.desc.title = title;
 }
 
-void HeadlessDriver::SetGeometry(NativeId window, const Rect& frame, const Rect& client) {
+void HeadlessDriver::SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) {
   if (auto it = windows_.find(window); it != windows_.end()) {
     it->second.desc.frame = frame;
     it->second.desc.client = client;
   }
 }
 
-void HeadlessDriver::RaiseAndActivate(NativeId window) {
+void HeadlessDriver::RaiseAndActivate(WindowHandle window) {
   if (auto it = windows_.find(window); it != windows_.end()) ++it->second.raiseCount;
 }
 
-void HeadlessDriver::SetEnabled(NativeId window, bool enabled) {
+void HeadlessDriver::SetEnabled(WindowHandle window, bool enabled) {
   if (auto it = windows_.find(window); it != windows_.end()) it->second.enabled = enabled;
 }
 
-void HeadlessDriver::SetMenuCheck(NativeId window, unsigned commandId, bool checked) {
+void HeadlessDriver::SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) {
   if (auto it = windows_.find(window); it != windows_.end()) {
     it->second.menuChecks[commandId] = checked;
   }
 }
 
-void HeadlessDriver::CreateControl(NativeId window, const ControlSpec& desc) {
+void HeadlessDriver::CreateControl(WindowHandle window, const ControlSpec& desc) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   it->second.controls.push_back(desc);
   SnapshotDialog(window);
 }
 
-void HeadlessDriver::SetListItems(NativeId control, const std::vector<std::string>& items,
+void HeadlessDriver::SetListItems(WindowHandle control, const std::vector<std::string>& items,
                                   int selected) {
   lists_[control] = {items, selected};
 }
 
-void HeadlessDriver::ShowListItem(NativeId control, int index) {
+void HeadlessDriver::ShowListItem(WindowHandle control, int index) {
   listItemsShown_[control] = index;
 }
 
-void HeadlessDriver::SetFocus(NativeId window, NativeId control) {
+void HeadlessDriver::SetFocus(WindowHandle window, WindowHandle control) {
   if (auto it = windows_.find(window); it != windows_.end()) it->second.focus = control;
   SnapshotDialog(window);
 }
 
-void HeadlessDriver::PresentClient(NativeId window, const std::vector<DrawOp>& ops) {
+void HeadlessDriver::PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) {
   paints_.push_back(PaintRecord{window, now_, ops});
 }
 
@@ -364,27 +364,27 @@ void HeadlessDriver::CloseHelp(const std::string& requested) {
 
 // ---- Records ----------------------------------------------------------------------------------
 
-NativeId HeadlessDriver::MainWindow() const {
+WindowHandle HeadlessDriver::MainWindow() const {
   return mainWindow_;
 }
 
-const HeadlessDriver::WindowRecord* HeadlessDriver::Window(NativeId id) const {
+const HeadlessDriver::WindowRecord* HeadlessDriver::Window(WindowHandle id) const {
   auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>& HeadlessDriver::ListItems(NativeId control) const {
+const std::vector<std::string>& HeadlessDriver::ListItems(WindowHandle control) const {
   static const std::vector<std::string> kNone;
   auto it = lists_.find(control);
   return it == lists_.end() ? kNone : it->second.first;
 }
 
-int HeadlessDriver::ListSelection(NativeId control) const {
+int HeadlessDriver::ListSelection(WindowHandle control) const {
   auto it = lists_.find(control);
   return it == lists_.end() ? -1 : it->second.second;
 }
 
-int HeadlessDriver::ListItemShown(NativeId control) const {
+int HeadlessDriver::ListItemShown(WindowHandle control) const {
   auto it = listItemsShown_.find(control);
   return it == listItemsShown_.end() ? -1 : it->second;
 }

@@ -58,12 +58,12 @@ class HeadlessDriver : public Driver {
 
   // ---- What was shown and sounded
   struct PaintRecord {
-    NativeId window;
+    WindowHandle window;
     TimePoint at;
     std::vector<DrawOp> ops;
   };
   struct MessageBoxRecord {
-    NativeId owner;
+    WindowHandle owner;
     std::string caption;
     std::string text;
     MessageBoxIcon icon;
@@ -77,7 +77,7 @@ class HeadlessDriver : public Driver {
     int raiseCount = 0;
     std::map<unsigned, bool> menuChecks;  // command id -> checked
     std::vector<ControlSpec> controls;    // template order
-    NativeId focus = 0;
+    WindowHandle focus = 0;
   };
   const std::vector<PaintRecord>& Paints() const { return paints_; }
   const std::vector<TimePoint>& Beeps() const { return beeps_; }
@@ -85,18 +85,18 @@ class HeadlessDriver : public Driver {
   const std::vector<HelpRequest>& HelpShown() const { return helpShown_; }
   const std::vector<std::string>& HelpClosed() const { return helpClosed_; }
   // Every top-level window ever created, by id (destroyed ones stay, marked).
-  const std::map<NativeId, WindowRecord>& Windows() const { return windows_; }
+  const std::map<WindowHandle, WindowRecord>& Windows() const { return windows_; }
   // The first kMain window created (0 when none).
-  NativeId MainWindow() const;
-  const WindowRecord* Window(NativeId id) const;
+  WindowHandle MainWindow() const;
+  const WindowRecord* Window(WindowHandle id) const;
   // The dialogs opened so far, in order, as they were when first shown (one that ended
   // before it was shown: as it stood then).
   const std::vector<WindowRecord>& DialogsOpened() const { return dialogsOpened_; }
   // A list box's items and selection as last set (by its window handle).
-  const std::vector<std::string>& ListItems(NativeId control) const;
-  int ListSelection(NativeId control) const;
+  const std::vector<std::string>& ListItems(WindowHandle control) const;
+  int ListSelection(WindowHandle control) const;
   // The item the list box was last asked to scroll into view (-1: never).
-  int ListItemShown(NativeId control) const;
+  int ListItemShown(WindowHandle control) const;
   // The list box items as they were when the dialog first showed them.
   std::vector<std::string> ListItemsAtOpen(int dialogIndex, int dialogItemId) const;
 
@@ -106,18 +106,19 @@ class HeadlessDriver : public Driver {
   std::vector<InputEvent> Wait(TimePoint deadline) override;
   void SetModalPump(ModalPump pump) override { pump_ = pump; }
   void CreateTopLevel(const TopLevelSpec& desc) override;
-  void DestroyTopLevel(NativeId window) override;
-  void ShowTopLevel(NativeId window, bool visible) override;
-  void SetTitle(NativeId window, const std::string& title) override;
-  void SetGeometry(NativeId window, const Rect& frame, const Rect& client) override;
-  void RaiseAndActivate(NativeId window) override;
-  void SetEnabled(NativeId window, bool enabled) override;
-  void SetMenuCheck(NativeId window, unsigned commandId, bool checked) override;
-  void CreateControl(NativeId window, const ControlSpec& desc) override;
-  void SetListItems(NativeId control, const std::vector<std::string>& items, int selected) override;
-  void ShowListItem(NativeId control, int index) override;
-  void SetFocus(NativeId window, NativeId control) override;
-  void PresentClient(NativeId window, const std::vector<DrawOp>& ops) override;
+  void DestroyTopLevel(WindowHandle window) override;
+  void ShowTopLevel(WindowHandle window, bool visible) override;
+  void SetTitle(WindowHandle window, const std::string& title) override;
+  void SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) override;
+  void RaiseAndActivate(WindowHandle window) override;
+  void SetEnabled(WindowHandle window, bool enabled) override;
+  void SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) override;
+  void CreateControl(WindowHandle window, const ControlSpec& desc) override;
+  void SetListItems(WindowHandle control, const std::vector<std::string>& items,
+                    int selected) override;
+  void ShowListItem(WindowHandle control, int index) override;
+  void SetFocus(WindowHandle window, WindowHandle control) override;
+  void PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) override;
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                       MessageBoxIcon icon) override;
   void Beep() override;
@@ -133,7 +134,7 @@ class HeadlessDriver : public Driver {
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<HelpRequest> helpShown_;
   std::vector<std::string> helpClosed_;
-  std::map<NativeId, WindowRecord> windows_;
+  std::map<WindowHandle, WindowRecord> windows_;
   std::vector<WindowRecord> dialogsOpened_;
 
   struct Step {
@@ -163,9 +164,9 @@ class HeadlessDriver : public Driver {
   void Append(Step step);
   std::vector<InputEvent> Perform(const Step& step);
   void TrackMenu(const Step& step, TimePoint deadline);
-  NativeId Active() const;        // the top-level that input goes to
-  NativeId ActiveDialog() const;  // 0 when no dialog is open
-  void SnapshotDialog(NativeId dialog);
+  WindowHandle Active() const;        // the top-level that input goes to
+  WindowHandle ActiveDialog() const;  // 0 when no dialog is open
+  void SnapshotDialog(WindowHandle dialog);
   InputEvent DismissNewestBox();  // the OK of the newest box shown; boxesShown_ not empty
 
   std::deque<Step> script_;
@@ -173,12 +174,12 @@ class HeadlessDriver : public Driver {
   ModalPump pump_ = nullptr;
   bool autoDismiss_ = true;
   long wakeupsPastLimit_ = 0;
-  NativeId mainWindow_ = 0;
-  std::vector<NativeId> openOrder_;   // dialogs and message boxes not yet destroyed
-  std::vector<NativeId> boxesShown_;  // message boxes not yet dismissed
-  std::map<NativeId, std::pair<std::vector<std::string>, int>> lists_;
-  std::map<NativeId, int> listItemsShown_;
-  std::map<NativeId, size_t> dialogsNotShown_;  // dialog -> index in dialogsOpened_
+  WindowHandle mainWindow_ = 0;
+  std::vector<WindowHandle> openOrder_;   // dialogs and message boxes not yet destroyed
+  std::vector<WindowHandle> boxesShown_;  // message boxes not yet dismissed
+  std::map<WindowHandle, std::pair<std::vector<std::string>, int>> lists_;
+  std::map<WindowHandle, int> listItemsShown_;
+  std::map<WindowHandle, size_t> dialogsNotShown_;  // dialog -> index in dialogsOpened_
   std::vector<std::map<int, std::vector<std::string>>> listsAtOpen_;
   std::vector<std::string> scriptErrors_;
 };
