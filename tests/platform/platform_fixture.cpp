@@ -11,6 +11,9 @@ namespace {
 HeadlessDriver* g_driver = nullptr;
 std::vector<Logged> g_log;
 Hook g_hook;
+// The message RunLoop is dispatching, until it reaches the procedure: whatever the procedure
+// gets before then, or after while that call runs, was sent.
+const MSG* g_dispatching = nullptr;
 
 const MenuItemTemplate kOptions[] = {
     {"&Checked", kCmdChecked, MF_CHECKED, nullptr, 0},
@@ -74,7 +77,10 @@ const IconResource kIcons[] = {{"GLOBE", kImages, 2}};
 const ResourceTable kResources = {kMenus, 1, kDialogs, 1, kIcons, 1};
 
 LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  g_log.push_back({hwnd, message, wParam, lParam, g_driver->Now()});
+  const bool queued =
+      g_dispatching != nullptr && g_dispatching->hwnd == hwnd && g_dispatching->message == message;
+  g_dispatching = nullptr;
+  g_log.push_back({hwnd, message, wParam, lParam, g_driver->Now(), queued});
   LRESULT result = 0;
   if (g_hook && g_hook(hwnd, message, wParam, lParam, &result)) return result;
   switch (message) {
@@ -148,7 +154,9 @@ int PlatformTest::RunLoop() {
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) {
     TranslateMessage(&msg);
+    g_dispatching = &msg;
     DispatchMessage(&msg);
+    g_dispatching = nullptr;
   }
   return msg.wParam;
 }
@@ -176,20 +184,58 @@ std::vector<UINT> MessagesOf(const std::vector<Logged>& log, std::size_t from) {
 
 namespace {
 
-std::string NamesOf(const std::vector<UINT>& messages) {
+std::string NameOf(UINT message) {
   static const std::map<UINT, const char*> kNames = {
       {WM_CREATE, "WM_CREATE"},   {WM_DESTROY, "WM_DESTROY"},       {WM_SIZE, "WM_SIZE"},
       {WM_PAINT, "WM_PAINT"},     {WM_CLOSE, "WM_CLOSE"},           {WM_QUIT, "WM_QUIT"},
       {WM_COMMAND, "WM_COMMAND"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_TIMER, "WM_TIMER"}};
+  const auto it = kNames.find(message);
+  if (it != kNames.end()) return it->second;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%04X", message);
+  return hex;
+}
+
+std::string NamesOf(const std::vector<UINT>& messages) {
   std::string out = "{";
   for (UINT m : messages) {
     if (out.size() > 1) out += ", ";
-    const auto it = kNames.find(m);
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%04X", m);
-    out += it != kNames.end() ? it->second : hex;
+    out += NameOf(m);
   }
   return out + "}";
+}
+
+std::string NamesOf(const std::vector<Logged>& got) {
+  std::string out = "{";
+  for (const Logged& l : got) {
+    if (out.size() > 1) out += ", ";
+    out += (l.queued ? "queued " : "sent ") + NameOf(l.message);
+  }
+  return out + "}";
+}
+
+std::string NamesOf(const std::vector<Arrival>& table) {
+  std::string out = "{";
+  for (const Arrival& row : table) {
+    if (out.size() > 1) out += ", ";
+    if (row.via == Arrival::Via::kSent) out += "sent ";
+    if (row.via == Arrival::Via::kQueued) out += "queued ";
+    out += NameOf(row.message);
+  }
+  return out + "}";
+}
+
+bool Matches(const Logged& got, const Arrival& row) {
+  if (got.message != row.message) return false;
+  switch (row.via) {
+    case Arrival::Via::kEither:
+      return true;
+    case Arrival::Via::kSent:
+      return !got.queued;
+    case Arrival::Via::kQueued:
+      return got.queued;
+  }
+  return false;
 }
 
 }  // namespace
@@ -198,7 +244,16 @@ std::string NamesOf(const std::vector<UINT>& messages) {
                                         const std::vector<UINT>& table) {
   if (got == table) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "sent " << NamesOf(got) << ", expected " << NamesOf(table);
+         << "received " << NamesOf(got) << ", expected " << NamesOf(table);
+}
+
+::testing::AssertionResult SameSequence(const std::vector<Logged>& got,
+                                        const std::vector<Arrival>& table) {
+  bool same = got.size() == table.size();
+  for (std::size_t i = 0; same && i < got.size(); ++i) same = Matches(got[i], table[i]);
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "received " << NamesOf(got) << ", expected " << NamesOf(table);
 }
 
 std::string PaintedText(const HeadlessDriver::PaintRecord& paint) {

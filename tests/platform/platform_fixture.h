@@ -44,6 +44,11 @@ struct Logged {
   WPARAM wParam;
   LPARAM lParam;
   TimePoint at;
+  // True when GetMessage handed the message to RunLoop, which dispatched it (a posted message,
+  // or a WM_PAINT or WM_TIMER the queue made); false when the procedure was called from inside
+  // another call (CreateWindow, SendMessage, UpdateWindow, DestroyWindow, the model's handling of
+  // input, or a loop of the model's own, such as a dialog's).
+  bool queued;
 };
 
 class PlatformTest : public ::testing::Test {
@@ -78,6 +83,26 @@ std::vector<UINT> MessagesOf(const std::vector<Logged>& log, std::size_t from = 
 // both sequences by message name.
 ::testing::AssertionResult SameSequence(const std::vector<UINT>& got,
                                         const std::vector<UINT>& table);
+
+// One row of a message-order table: a message and, where the rule is about it, how it reached
+// the procedure (Logged::queued). A bare message matches either way.
+struct Arrival {
+  enum class Via { kEither, kSent, kQueued };
+  // Not explicit, so that a bare message is a row.
+  Arrival(UINT m, Via v = Via::kEither) : message(m), via(v) {}
+  UINT message;
+  Via via;
+};
+inline Arrival Sent(UINT message) {
+  return {message, Arrival::Via::kSent};
+}
+inline Arrival Queued(UINT message) {
+  return {message, Arrival::Via::kQueued};
+}
+
+// The same check for logged messages against rows that may say sent or queued.
+::testing::AssertionResult SameSequence(const std::vector<Logged>& got,
+                                        const std::vector<Arrival>& table);
 
 // What one paint drew as text (empty when none).
 std::string PaintedText(const HeadlessDriver::PaintRecord& paint);
