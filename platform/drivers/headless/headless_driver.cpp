@@ -93,7 +93,7 @@ void HeadlessDriver::SetClock(std::chrono::milliseconds change) {
 }
 
 void HeadlessDriver::OpenMenuFor(std::chrono::milliseconds duration) {
-  Append({.kind = Step::Kind::kOpenMenu, .clockChange = duration});
+  Append({.kind = Step::Kind::kOpenMenu, .menuOpenFor = duration});
 }
 
 void HeadlessDriver::SetAutoDismissMessageBoxes(bool on) {
@@ -187,7 +187,7 @@ void HeadlessDriver::TrackMenu(const Step& step, TimePoint deadline) {
     scriptErrors_.push_back("OpenMenuFor: no main window");
     return;
   }
-  const TimePoint closed = now_ + step.clockChange;
+  const TimePoint closed = now_ + step.menuOpenFor;
   while (pump_ != nullptr && deadline <= closed) {
     now_ = std::max(now_, deadline);
     const TimePoint next = pump_();

@@ -159,7 +159,8 @@ class HeadlessDriver : public Driver {
     std::string text = {};
     int width = 0;
     int height = 0;
-    std::chrono::milliseconds clockChange{0};  // kSetClock; kOpenMenu: how long it stays open
+    std::chrono::milliseconds clockChange{0};  // kSetClock
+    std::chrono::milliseconds menuOpenFor{0};  // kOpenMenu: how long the menu stays open
   };
   void Append(Step step);
   std::vector<InputEvent> Perform(const Step& step);
