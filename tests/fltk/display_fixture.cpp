@@ -137,6 +137,10 @@ std::string WindowName(const Fl_Window* window) {
   return name;
 }
 
+std::string Utf8Property(const Fl_Window* window, const char* name) {
+  return ReadStringProperty(fl_xid(window), name, XInternAtom(fl_display, "UTF8_STRING", False));
+}
+
 std::string WindowClass(const Fl_Window* window) {
   XClassHint hint{};
   if (!XGetClassHint(fl_display, fl_xid(window), &hint)) return {};

@@ -58,6 +58,7 @@ Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);
 
 // ---- What the X server holds.
 std::string WindowName(const Fl_Window* window);   // _NET_WM_NAME, else WM_NAME bytes
+std::string Utf8Property(const Fl_Window* window, const char* name);  // a UTF8_STRING property
 std::string WindowClass(const Fl_Window* window);  // WM_CLASS as "instance.Class"
 bool HasIconProperty(const Fl_Window* window);     // _NET_WM_ICON holds a 32 x 32 image
 Rect RootGeometry(const Fl_Window* window);        // the X window, root coordinates

@@ -107,12 +107,35 @@ TEST_F(WindowTest, WmNameHoldsTheTitleInTheXConventionAndNetWmNameInUtf8) {
   EXPECT_EQ(ReadLegacyName(second).utf8, table[2].title);
 }
 
-TEST_F(WindowTest, TitleBytesThatAreNotUtf8PassThrough) {
-  driver_->CreateTopLevel(MainSpec(1, "Z\xFCrich", Rect{100, 100, 200, 80}));
+// A title from an old 8-bit data file: the label keeps its bytes, and the bytes that are not
+// UTF-8 are taken as Latin-1 in _NET_WM_NAME (which a window manager that prefers it would
+// otherwise cut at the first bad byte) and in WM_NAME, from the start and after a change.
+TEST_F(WindowTest, TitleBytesThatAreNotUtf8AreTakenAsLatin1InTheNameProperties) {
+  const struct {
+    const char* title;
+    const char* utf8;
+  } table[] = {
+      {"Zonalume - Z\xFCrich", "Zonalume - Z\xC3\xBCrich"},
+      {"Zonalume - S\xE3o Paulo", "Zonalume - S\xC3\xA3o Paulo"},
+      // UTF-8 sequences are kept beside a Latin-1 byte; a cut sequence is two Latin-1 bytes.
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xB0 \xC3", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC2\xB0 \xC3\x83"},
+      // An overlong "/" and a surrogate are not UTF-8: each byte is a Latin-1 character.
+      {"\xC0\xAF \xED\xA0\x80", "\xC3\x80\xC2\xAF \xC3\xAD\xC2\xA0\xC2\x80"},
+  };
+  driver_->CreateTopLevel(MainSpec(1, table[0].title, Rect{100, 100, 300, 80}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
-  EXPECT_STREQ(window->label(), "Z\xFCrich");
-  EXPECT_NE(WindowName(window).find("rich"), std::string::npos) << WindowName(window);
+  EXPECT_STREQ(window->label(), table[0].title);
+  EXPECT_EQ(WindowName(window), table[0].utf8) << "_NET_WM_NAME at show";
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.utf8);
+    driver_->SetTitle(1, c.title);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_STREQ(window->label(), c.title);
+    EXPECT_EQ(WindowName(window), c.utf8) << "_NET_WM_NAME";
+    EXPECT_EQ(Utf8Property(window, "_NET_WM_ICON_NAME"), c.utf8);
+    EXPECT_EQ(ReadLegacyName(window).utf8, c.utf8) << "WM_NAME";
+  }
 }
 
 TEST_F(WindowTest, UserResizeIsReportedAsTheOuterFrame) {

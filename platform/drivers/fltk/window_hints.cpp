@@ -1,12 +1,13 @@
 #include "platform/drivers/fltk/window_hints.h"
 
 #include <FL/Fl_Window.H>
-#include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <cstring>
+#include <string>
+
+#include "platform/drivers/fltk/utf8_text.h"
 
 namespace platform::fltk {
 namespace {
@@ -34,11 +35,20 @@ void SetWindowFunctions(const Fl_Window& window, bool resizable, bool minimizabl
 
 void SetLegacyTitle(const Fl_Window& window) {
   const Window xid = fl_xid(&window);
-  const char* title = window.label();
-  if (!xid || title == nullptr) return;
-  const int length = static_cast<int>(std::strlen(title));
-  if (length > 0 && fl_utf8test(title, length) == 0) return;
-  char* list[] = {const_cast<char*>(title)};
+  const char* label = window.label();
+  if (!xid || label == nullptr) return;
+  const std::string title = ValidUtf8(label);
+  if (title != label) {
+    // FLTK copied the label's bytes into the UTF-8 properties as they are.
+    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(title.c_str());
+    const auto length = static_cast<int>(title.size());
+    for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+      XChangeProperty(fl_display, xid, XInternAtom(fl_display, name, False), utf8, 8,
+                      PropModeReplace, bytes, length);
+    }
+  }
+  char* list[] = {const_cast<char*>(title.c_str())};
   XTextProperty property{};
   // XStdICCTextStyle: STRING when every character is in Latin-1, COMPOUND_TEXT otherwise.
   if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &property) < Success) {
