@@ -11,7 +11,7 @@ CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
 CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 # What the program needs to build; the tests and benchmarks need the test packages too.
-BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
+BUILD_PACKAGES := cmake make g++ libfltk1.3-dev libhowardhinnant-date-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \

@@ -7,6 +7,7 @@
 struct ClockState {
   std::int16_t currentIndex = 0;     // index in g_locationTable of the location shown
   float currentOffset = 0.0f;        // its offset in hours east of UTC
+  char currentZone[65] = {};         // its zone's name, or empty (LocationRecord::zoneName)
   std::int16_t showSeconds = 1;      // seconds shown when it equals 1
   std::int16_t chimeOn = 0;          // hourly chime on when nonzero
   std::int16_t relayoutPending = 1;  // the next paint re-titles and resizes when 1

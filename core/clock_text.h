@@ -14,8 +14,9 @@ struct ClockText {
   char text[11];
 };
 
-// The time now at g_clockState.currentOffset, plus the local daylight hour. TZ is read from
-// the environment afresh on every call.
+// The time now at the place shown: in g_clockState.currentZone by that zone's own rules when
+// the database holds it, else at g_clockState.currentOffset plus the local daylight hour (TZ
+// read from the environment afresh on every call).
 LocationTime ComputeLocationTime();
 
 // True on a full hour of the shown time (minute and second 0) while the chime is on.

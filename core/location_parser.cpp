@@ -5,6 +5,12 @@
 namespace {
 
 constexpr int kMaxNameLength = kLocationNameSize - 1;
+constexpr int kMaxZoneLength = kZoneNameSize - 1;
+
+// What may follow a zone name on its line: blanks, and the CR of a CR LF file.
+bool IsTrailingBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 bool IsContinuationByte(unsigned char c) {
   return (c & 0xC0) == 0x80;
@@ -50,6 +56,9 @@ void LocationParser::FeedChar(char c) {
     nameLength_ = 0;
     nameCut_ = false;
     offset_ = OffsetNumberReader{};
+    zoneLength_ = 0;
+    zoneEnded_ = false;
+    zoneRejected_ = false;
   }
   if (c == ':') {
     inPiece_ = false;
@@ -57,12 +66,28 @@ void LocationParser::FeedChar(char c) {
   }
   if (!inPiece_) {
     inPiece_ = true;
-    if (piecesStarted_ < 3) ++piecesStarted_;
+    if (piecesStarted_ < 4) ++piecesStarted_;
   }
   if (piecesStarted_ == 1) {
     AppendToName(c);
   } else if (piecesStarted_ == 2) {
     offset_.Feed(c);
+  } else if (piecesStarted_ == 3) {
+    AppendToZone(c);
+  }
+}
+
+// Only the third piece is the zone: once a fourth begins, the third is over. Blanks and a CR
+// end the name; anything else after them, or a name longer than 64 bytes, makes it no zone
+// name. Its bytes are then dropped as they come, so a long line costs no memory.
+void LocationParser::AppendToZone(char c) {
+  if (zoneRejected_) return;
+  if (IsTrailingBlank(c)) {
+    zoneEnded_ = true;
+  } else if (zoneEnded_ || zoneLength_ == kMaxZoneLength) {
+    zoneRejected_ = true;
+  } else {
+    zone_[zoneLength_++] = c;
   }
 }
 
@@ -94,6 +119,9 @@ void LocationParser::EndLine() {
   std::memcpy(record.name, name_, static_cast<std::size_t>(nameLength_));
   record.name[nameLength_] = '\0';
   record.offsetHours = piecesStarted_ >= 2 ? offset_.Value() : 0.0f;
+  const int zoneLength = zoneRejected_ ? 0 : zoneLength_;
+  std::memcpy(record.zoneName, zone_, static_cast<std::size_t>(zoneLength));
+  record.zoneName[zoneLength] = '\0';
   ++table_.count;
   if (table_.count >= kMaxLocations) stopped_ = true;  // later lines are ignored
 }

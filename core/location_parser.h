@@ -9,7 +9,8 @@
 #include "core/offset_number.h"
 
 // Lines are cut at line feeds (runs count as one, leading ones skipped), a line at colons in
-// the same way: the first piece is the name, the second the offset text, the rest ignored.
+// the same way: the first piece is the name, the second the offset text, the third the zone
+// name (kept when it has at most 64 bytes; blanks and a CR after it are dropped), the rest ignored.
 // A NUL ends the text. The first 100 lines become records; later lines are ignored. A name
 // longer than 79 characters is cut to 79, never inside a UTF-8 sequence.
 class LocationParser {
@@ -26,16 +27,22 @@ class LocationParser {
   void FeedChar(char c);
   void EndLine();
   void AppendToName(char c);
+  void AppendToZone(char c);
 
   LocationTable& table_;
   bool stopped_ = false;
   bool inLine_ = false;
   bool inPiece_ = false;
-  int piecesStarted_ = 0;  // pieces of the current line begun so far (counts up to 3)
+  int piecesStarted_ = 0;  // pieces of the current line begun so far (counts up to 4)
   char name_[kLocationNameSize] = {};
   int nameLength_ = 0;  // 0-79
   bool nameCut_ = false;
   OffsetNumberReader offset_;
+  char zone_[kZoneNameSize] = {};
+  int zoneLength_ = 0;         // 0-64
+  bool zoneEnded_ = false;     // a blank or CR followed the name
+  bool zoneRejected_ = false;  // too long, or text after its blanks
+
 };
 
 // The table a whole text gives.

@@ -1,5 +1,6 @@
 #include "core/location_table.h"
 
+#include <cstring>
 #include <limits>
 
 #include "core/clock_state.h"
@@ -10,6 +11,7 @@
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
               "offsets are 32-bit IEEE floats");
 static_assert(sizeof(LocationRecord::name) == 80 && kMaxLocations == 100);
+static_assert(sizeof(ClockState::currentZone) == sizeof(LocationRecord::zoneName));
 
 LocationTable g_locationTable;
 
@@ -23,7 +25,9 @@ bool LoadLocations() {
     return false;
   }
   parser.Finish();
-  g_clockState.currentOffset =
-      g_locationTable.count > 0 ? g_locationTable.records[0].offsetHours : 0.0f;
+  static const LocationRecord kNoRecord{};
+  const LocationRecord& first = g_locationTable.count > 0 ? g_locationTable.records[0] : kNoRecord;
+  g_clockState.currentOffset = first.offsetHours;
+  std::memcpy(g_clockState.currentZone, first.zoneName, sizeof g_clockState.currentZone);
   return true;
 }

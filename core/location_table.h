@@ -5,10 +5,15 @@
 
 inline constexpr int kMaxLocations = 100;
 inline constexpr int kLocationNameSize = 80;  // 79 characters and the NUL
+inline constexpr int kZoneNameSize = 65;      // 64 bytes and the NUL
 
 struct LocationRecord {
   char name[kLocationNameSize];  // NUL-terminated 8-bit text
   float offsetHours;             // standard time minus UTC, hours, east positive
+  // The zone the line names after its second colon ("Pacific/Auckland"), or empty. Only a
+  // name of at most 64 bytes is kept; whether the database holds it is asked when the place
+  // is shown (place_zone.h).
+  char zoneName[kZoneNameSize];
 };
 
 struct LocationTable {
@@ -19,7 +24,7 @@ struct LocationTable {
 extern LocationTable g_locationTable;
 
 // Reads zonalume.dat from the current directory into g_locationTable and sets
-// g_clockState.currentOffset from the first record. When the file cannot be opened it reports
+// g_clockState.currentOffset and currentZone from the first record. When the file cannot be opened it reports
 // "Can't find file ZONALUME.DAT" through the missing-file reporter and returns false; the
 // caller then ends the program with status 1.
 bool LoadLocations();

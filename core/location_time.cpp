@@ -7,6 +7,7 @@
 
 #include "core/clock_state.h"
 #include "core/daylight.h"
+#include "core/place_zone.h"
 #include "core/system_zone.h"
 #include "core/tz_convention.h"
 #include "core/utc_clock.h"
@@ -43,10 +44,15 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
 }
 
 LocationTime ComputeLocationTime() {
+  // A place with a zone the database holds shows that zone's time by its own rules; TZ plays
+  // no part. Without one (or without a database) it shows its offset and the local hour.
+  const sys_seconds now = UtcNow();
+  if (const date::time_zone* zone = FindPlaceZone(g_clockState.currentZone)) {
+    return ZoneTimeAt(now, *zone);
+  }
   // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
   // system's database gives the C library's flag; a name it does not hold falls back to the
   // default zone, as a malformed value does (such a name never follows the convention).
-  const sys_seconds now = UtcNow();
   const char* env = std::getenv("TZ");
   const std::optional<std::string_view> tz =
       env != nullptr ? std::optional<std::string_view>(env) : std::nullopt;

@@ -29,6 +29,8 @@ void ChooseSelectedLocation(HWND hdlg) {
   for (int i = 0; i < g_locationTable.count; ++i) {
     if (std::strcmp(g_clockState.chosenName, g_locationTable.records[i].name) == 0) {
       g_clockState.currentOffset = g_locationTable.records[i].offsetHours;
+      std::memcpy(g_clockState.currentZone, g_locationTable.records[i].zoneName,
+                  sizeof g_clockState.currentZone);
       g_clockState.currentIndex = static_cast<std::int16_t>(i);
       g_clockState.relayoutPending = 1;
     }

@@ -124,6 +124,23 @@ TEST_F(LocationDialogTest, DuplicateChoiceTakesTheLastRecordsOffset) {
   EXPECT_EQ(MainTexts().back(), " 14:00:02 ");
 }
 
+// A place's zone comes with its choice: Auckland at 12:00 UTC in January (its summer) is
+// 01:00, not the 00:00 of its offset; Lima, chosen next, has no zone and shows its offset.
+TEST_F(LocationDialogTest, ChoiceTakesThePlacesZone) {
+  WriteLocations({"Lima:-5", "Auckland:12:Pacific/Auckland"});
+  auto& d = StartDriver(JanuaryAt(12, 0, 0), 3500ms);
+  d.Pause(500ms);
+  d.ChooseMenu(IDM_LOCATION);
+  d.Pause(300ms);
+  d.DoubleClickListItem(IDC_LOC_LIST, 0);  // Auckland, sorted first
+  d.Pause(1s);
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_STREQ(g_clockState.currentZone, "Pacific/Auckland");
+  EXPECT_EQ(MainTexts().front(), " 07:00:00 ");  // Lima
+  EXPECT_EQ(MainTexts().back(), " 01:00:03 ");
+}
+
 TEST_F(LocationDialogTest, OkWithNothingSelectedRepeatsTheEarlierChoiceAndRefits) {
   WriteLocations({"Zurich:2", "Berlin:1"});
   const TimePoint start = JanuaryAt(12, 0, 0);

@@ -158,6 +158,53 @@ TEST(LocationTextLimits, ACutNeverSplitsAUtf8Sequence) {
   }
 }
 
+// The piece after the second colon is kept as the zone name when it is one word of at most 64
+// bytes; blanks and a CR after it are dropped. Name and offset read as they do without it.
+TEST(LocationTextZones, ThirdPieceIsTheZoneName) {
+  const std::string z64(64, 'z');
+  struct Case {
+    std::string line;
+    std::string zone;
+  };
+  const Case cases[] = {
+      {"Auckland:12:Pacific/Auckland", "Pacific/Auckland"},
+      {"Auckland:12:Pacific/Auckland\r", "Pacific/Auckland"},
+      {"Auckland:12:Pacific/Auckland \t \r", "Pacific/Auckland"},
+      {"Auckland::12:::Pacific/Auckland", "Pacific/Auckland"},  // runs of colons
+      {"Auckland:12:Pacific/Auckland:more", "Pacific/Auckland"},  // a fourth piece is ignored
+      {"Auckland:12", ""},
+      {"Auckland:12:", ""},
+      {"Auckland:12:\r", ""},
+      {"Auckland:12: Pacific/Auckland", ""},  // a blank before it
+      {"Auckland:12:Pacific/ Auckland", ""},  // text after a blank
+      {"X:1:" + z64, z64},
+      {"X:1:" + z64 + "\r", z64},
+      {"X:1:" + z64 + "z", ""},  // 65 bytes
+      {"X:1:../../etc/passwd", "../../etc/passwd"},  // kept; never a zone (place_zone.h)
+  };
+  static LocationTable table;
+  for (const Case& c : cases) {
+    ParseLocationText(c.line + "\nNext:2:Europe/Paris\n", table);
+    ASSERT_EQ(table.count, 2) << c.line;
+    EXPECT_EQ(std::string(table.records[0].zoneName), c.zone) << c.line;
+    EXPECT_EQ(std::string(table.records[0].name), c.line.substr(0, c.line.find(':'))) << c.line;
+    EXPECT_EQ(std::string(table.records[1].zoneName), "Europe/Paris") << c.line;
+  }
+  ParseLocationText("Auckland:12:Pacific/Auckland\r\n", table);
+  EXPECT_EQ(table.records[0].offsetHours, 12.0f);
+}
+
+// A zone piece of 10 MB is dropped byte by byte: the line still loads, and so does the next.
+TEST(LocationTextZones, AHugeZonePieceCostsNothing) {
+  const std::string text = "Big:3:" + std::string(10 << 20, 'z') + "\nTokyo:9:Asia/Tokyo\n";
+  static LocationTable table;
+  ParseLocationText(text, table);
+  ASSERT_EQ(table.count, 2);
+  EXPECT_STREQ(table.records[0].zoneName, "");
+  EXPECT_EQ(table.records[0].offsetHours, 3.0f);
+  EXPECT_STREQ(table.records[1].zoneName, "Asia/Tokyo");
+}
+
 TEST(LocationTextLimits, ParserReportsWhenMoreTextCannotMatter) {
   static LocationTable table;
   LocationParser parser(table);
