@@ -1,13 +1,11 @@
 #include "core/system_zone.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "core/tz_convention.h"
+#include "core/zone_file.h"
 
 namespace {
 
@@ -23,24 +21,14 @@ std::string ZoneFilePath(std::string_view name) {
   return path;
 }
 
-// A zone file of the database starts with the magic "TZif".
-bool IsZoneFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char magic[4] = {};
-  const ssize_t n = ::read(fd, magic, sizeof magic);
-  ::close(fd);
-  return n == 4 && std::string_view(magic, 4) == "TZif";
-}
-
-// IsZoneFile, asked again only when the path changes. The clock asks every second; the C
+// IsUsableZoneFile, asked again only when the path changes. The clock asks every second; the C
 // library reads a zone's file once for each TZ value too, so looking again finds nothing new.
 bool IsKnownZoneFile(const std::string& path) {
   static std::string checked;
   static bool known = false;
   if (path != checked) {
     checked = path;
-    known = IsZoneFile(path);
+    known = IsUsableZoneFile(path);
   }
   return known;
 }

@@ -1,10 +1,13 @@
 #include "tests/core/core_test_support.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <stdexcept>
 
@@ -84,4 +87,14 @@ std::string CaseName(std::string_view text, std::size_t index) {
     name += alnum ? c : '_';
   }
   return std::to_string(index) + "_" + name;
+}
+
+void WithoutWaitingFor(const std::string& fifo, const std::function<void()>& check) {
+  auto done = std::async(std::launch::async, check);
+  if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "waited for a writer of " << fifo;
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  done.get();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,3 +60,7 @@ std::string Fixture(const std::string& name);
 // A readable name for a case of a parameterised test: the letters and digits of `text`, cut
 // short, and the case's index so that names stay unique.
 std::string CaseName(std::string_view text, std::size_t index);
+
+// Runs `check` and fails the test if it does not return within a generous bound; a writer
+// then opens `fifo`, so that an open that waits for one returns and the test can end.
+void WithoutWaitingFor(const std::string& fifo, const std::function<void()>& check);
