@@ -1,9 +1,13 @@
 #include "core/file_chunks.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/core/core_test_support.h"
 
@@ -57,6 +61,33 @@ TEST(FileChunks, AReadErrorAfterAGoodOpenEndsTheText) {
     return true;
   }));
   EXPECT_EQ(read, 0u);
+}
+
+// A FIFO is read while someone writes to it; one that no one writes gives up after the bounded
+// wait, as a file that cannot be opened, instead of waiting for ever.
+TEST(FileChunks, AFifoIsReadWhenWrittenAndGivenUpWhenSilent) {
+  ScratchDirectory dir;
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::thread writer([] {
+    const int fd = ::open("pipe", O_WRONLY);
+    if (fd < 0) return;
+    const std::string text = "Tokyo:9\n";
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+  });
+  std::string got;
+  WithoutWaitingFor(dir.path() + "/pipe", [&] {
+    EXPECT_TRUE(ReadFileInChunks("pipe", [&](const char* data, std::size_t size) {
+      got.append(data, size);
+      return true;
+    }));
+  });
+  writer.join();
+  EXPECT_EQ(got, "Tokyo:9\n");
+
+  WithoutWaitingFor(dir.path() + "/pipe", [] {
+    EXPECT_FALSE(ReadFileInChunks("pipe", [](const char*, std::size_t) { return true; }));
+  });
 }
 
 }  // namespace

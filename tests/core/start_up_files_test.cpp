@@ -1,5 +1,6 @@
 // LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,17 @@ TEST_F(StartUpFiles, NoTzAndNoSettingsFileIsReported) {
   EXPECT_EQ(RecordedReports::Text(),
             "Can't find file ZONALUME.INI\nCan't find file ZONALUME.INI\n");
   EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
+
+// FIFOs that no one writes end the wait with the message of a file that cannot be opened.
+TEST_F(StartUpFiles, SilentFifosAreReportedAsMissing) {
+  TzGuard tz{std::nullopt};
+  ASSERT_EQ(::mkfifo("zonalume.dat", 0600), 0);
+  ASSERT_EQ(::mkfifo("zonalume.ini", 0600), 0);
+  WithoutWaitingFor(dir_.path() + "/zonalume.dat", [] { EXPECT_FALSE(LoadLocations()); });
+  WithoutWaitingFor(dir_.path() + "/zonalume.ini", [] { EXPECT_FALSE(SetUpLocalZone()); });
+  EXPECT_EQ(RecordedReports::Text(),
+            "Can't find file ZONALUME.DAT\nCan't find file ZONALUME.INI\n");
 }
 
 TEST_F(StartUpFiles, TheSecondLineOfACrLfSettingsFileBecomesTz) {
