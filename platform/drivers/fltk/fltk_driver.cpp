@@ -28,6 +28,7 @@ namespace {
 using fltk::EventQueue;
 using fltk::MessageBoxWindow;
 using fltk::TopLevelWindow;
+using fltk::WallClockNow;
 
 // What FLTK takes as "no timeout".
 constexpr double kForever = 1e20;
@@ -71,15 +72,13 @@ class FltkDriver final : public Driver {
 
   Metrics SystemMetrics() const override { return fltk::TheDisplayMetrics(); }
 
-  TimePoint Now() override {
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(Clock::now());
-  }
+  TimePoint Now() override { return WallClockNow(); }
 
   std::vector<InputEvent> Wait(TimePoint deadline) override {
     const bool armed = timer_.Arm(deadline);
     for (;;) {
       if (!queue_.Empty()) return queue_.Drain();
-      const auto now = Clock::now();
+      const TimePoint now = WallClockNow();
       if (now >= deadline) return {};
       if (armed) {
         // Any X event ends Fl::wait; only input, the timer or a change of the clock ends

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,17 @@ namespace {
 // translates times, say) and rounded; far below what anyone sees.
 constexpr long kMarginNs = 200'000;
 
+// "Never": the start of year 10000, past every instant the clock shows.
+constexpr time_t kNeverSeconds = 253'402'300'800;
+
 }  // namespace
+
+TimePoint WallClockNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return TimePoint{std::chrono::seconds{now.tv_sec}} +
+         std::chrono::milliseconds{now.tv_nsec / 1'000'000};
+}
 
 WallClockTimer::WallClockTimer() {
   fd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -34,7 +45,7 @@ bool WallClockTimer::Arm(TimePoint deadline) {
   itimerspec expiry{};
   if (deadline == TimePoint::max()) {
     // A far instant rather than a disarmed timer: only an armed one reports a clock change.
-    expiry.it_value.tv_sec = INT32_MAX;
+    expiry.it_value.tv_sec = kNeverSeconds;
   } else {
     const auto ms = deadline.time_since_epoch().count();
     expiry.it_value.tv_sec = static_cast<time_t>(ms / 1000);

@@ -13,6 +13,11 @@
 
 namespace platform::fltk {
 
+// The wall clock now, read as seconds and nanoseconds (clock_gettime), so that every instant
+// to the end of year 9999 comes out right; the standard clock's 64-bit count of nanoseconds
+// ends in April 2262.
+TimePoint WallClockNow();
+
 class WallClockTimer {
  public:
   WallClockTimer();
