@@ -30,9 +30,15 @@ TEST(DisplayMetricsTest, WindowManagerFrameGivesBorderAndCaption) {
   EXPECT_EQ(framed.menuHeight, 25);
   EXPECT_EQ(framed.fontHeight, 17);
 
-  // Frames that cannot be read as border and caption keep the scaled values.
-  for (const FrameExtents& odd : {FrameExtents{0, 0, 0, 0}, FrameExtents{1, 1, 5, 5},
-                                  FrameExtents{0, 0, 20, 0}, FrameExtents{1, 1, 5000, 5}}) {
+  // Frames that cannot be read as border and caption keep the scaled values; so do hostile
+  // replies, whose sums would overflow.
+  constexpr int kHuge = 0x7fffffff;
+  constexpr int kLeast = -kHuge - 1;
+  for (const FrameExtents& odd :
+       {FrameExtents{0, 0, 0, 0}, FrameExtents{1, 1, 5, 5}, FrameExtents{0, 0, 20, 0},
+        FrameExtents{1, 1, 5000, 5}, FrameExtents{kHuge, kHuge, 20, 5},
+        FrameExtents{1, 1, kHuge, kHuge}, FrameExtents{1, 1, 20, kLeast},
+        FrameExtents{-1, 3, 20, 5}, FrameExtents{kLeast, kLeast, kLeast, kLeast}}) {
     const Metrics kept = WithFrame(scaled, odd);
     EXPECT_EQ(kept.borderWidth, 1);
     EXPECT_EQ(kept.borderHeight, 1);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "platform/drivers/window_metrics.h"
 
@@ -19,6 +20,8 @@ constexpr double kMinDpi = 24;
 constexpr double kMaxDpi = 960;
 // How long to wait for a window manager's answer to _NET_REQUEST_FRAME_EXTENTS.
 constexpr std::chrono::milliseconds kFrameAnswerWait{500};
+// The largest frame extent taken for one; the checks below keep a narrower range still.
+constexpr int kMaxFrameExtent = 1000;
 
 int DesktopDpi(Display* display) {
   const char* resources = XResourceManagerString(display);
@@ -68,9 +71,13 @@ bool ReadExtents(Display* display, Window window, Atom property, FrameExtents* o
   }
   const bool ok = type == XA_CARDINAL && format == 32 && count == 4;
   if (ok) {
+    // Format 32 arrives as longs; a CARDINAL beyond the range of int is passed on as -1,
+    // which WithFrame takes for no answer.
     const long* v = reinterpret_cast<const long*>(data);
-    *out = FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                        static_cast<int>(v[3])};
+    auto extent = [](long value) {
+      return value >= 0 && value <= kMaxFrameExtent ? static_cast<int>(value) : -1;
+    };
+    *out = FrameExtents{extent(v[0]), extent(v[1]), extent(v[2]), extent(v[3])};
   }
   XFree(data);
   return ok;
@@ -136,6 +143,11 @@ int DpiFromResource(const char* value) {
 }
 
 Metrics WithFrame(Metrics scaled, const FrameExtents& frame) {
+  // A window manager's reply is not trusted: extents outside what a frame can be (negative,
+  // or as large as a screen) are taken for no answer, before any sum could overflow.
+  for (const int extent : {frame.left, frame.right, frame.top, frame.bottom}) {
+    if (extent < 0 || extent > kMaxFrameExtent) return scaled;
+  }
   const int side = (frame.left + frame.right) / 2;
   const int caption = frame.top - frame.bottom;
   // A frame without sides or caption (a window manager that draws none) keeps the defaults.
