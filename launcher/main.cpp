@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   } else {
     return Fail("neither HOME nor XDG_CONFIG_HOME is set; name a directory with --dir");
   }
+  // "c/../b" is b, whether c exists or not; only b is made, and the clock runs there.
+  directory = NormalDirectory(directory);
 
   const std::string error =
       CreateUserFiles(directory, dataDir.string(), SystemZoneValue("/etc/localtime", "/etc/timezone"));

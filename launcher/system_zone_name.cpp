@@ -2,21 +2,18 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
+
+#include "core/ascii.h"
+#include "launcher/file_part.h"
 
 namespace {
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+// /etc/timezone holds one short line; a zone file's rule is its last line, and its first
+// five bytes say that it is a zone file of version 2 or later.
+constexpr std::size_t kTimezoneLimit = 4096;
+constexpr std::size_t kZoneHeadSize = 5;
+constexpr std::size_t kZoneEndLimit = 4096;
 
 // A name of the database: parts of letters, digits and "._+-" between single slashes, none
 // of them "." or "..", and not starting with "-", so that it can only name a file below the
@@ -30,7 +27,7 @@ bool IsZoneName(std::string_view name) {
     const std::string_view part = name.substr(start, end - start);
     if (part.empty() || part == "." || part == ".." || part.front() == '-') return false;
     for (char c : part) {
-      if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '_' && c != '+' && c != '-')
+      if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '.' && c != '_' && c != '+' && c != '-')
         return false;
     }
     start = end + 1;
@@ -38,12 +35,14 @@ bool IsZoneName(std::string_view name) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// A zone file's first bytes and its end: the whole file when it is short, else its head
+// followed by its last kZoneEndLimit bytes, which is all ConventionFromZoneFile looks at.
+std::optional<std::string> ZoneFileHeadAndEnd(const std::string& path) {
+  std::optional<std::string> end = ReadFilePart(path, kZoneEndLimit, FilePart::kEnd);
+  if (!end || end->size() < kZoneEndLimit) return end;
+  std::optional<std::string> head = ReadFilePart(path, kZoneHeadSize);
+  if (!head) return std::nullopt;
+  return *head + *end;
 }
 
 // The zone name of the POSIX rule grammar: three or more letters, or "<...>" quoted.
@@ -53,11 +52,11 @@ bool ReadName(std::string_view s, std::size_t& i, std::string_view& name) {
     const std::size_t close = s.find('>', i);
     if (close == std::string_view::npos || close == i + 1) return false;
     for (std::size_t k = i + 1; k < close; ++k) {
-      if (!IsLetter(s[k]) && !IsDigit(s[k]) && s[k] != '+' && s[k] != '-') return false;
+      if (!IsAsciiLetter(s[k]) && !IsAsciiDigit(s[k]) && s[k] != '+' && s[k] != '-') return false;
     }
     i = close + 1;
   } else {
-    while (i < s.size() && IsLetter(s[i])) ++i;
+    while (i < s.size() && IsAsciiLetter(s[i])) ++i;
     if (i - start < 3) return false;
   }
   name = s.substr(start, i - start);
@@ -68,22 +67,22 @@ bool ReadName(std::string_view s, std::size_t& i, std::string_view& name) {
 bool ReadOffset(std::string_view s, std::size_t& i) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   const std::size_t digits = i;
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   if (i == digits || i - digits > 3) return false;
-  for (int part = 0; part < 2 && i + 1 < s.size() && s[i] == ':' && IsDigit(s[i + 1]); ++part) {
+  for (int part = 0; part < 2 && i + 1 < s.size() && s[i] == ':' && IsAsciiDigit(s[i + 1]); ++part) {
     ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   }
   return true;
 }
 
 // The convention's standard name is exactly three letters; its daylight name three or more.
 std::string StandardName(std::string_view name) {
-  return name.size() == 3 && IsLetter(name[0]) ? std::string(name) : "STD";
+  return name.size() == 3 && IsAsciiLetter(name[0]) ? std::string(name) : "STD";
 }
 
 std::string DaylightName(std::string_view name) {
-  return IsLetter(name[0]) ? std::string(name) : "DST";
+  return IsAsciiLetter(name[0]) ? std::string(name) : "DST";
 }
 
 }  // namespace
@@ -131,7 +130,7 @@ std::optional<std::string> ConventionFromZoneFile(std::string_view contents) {
   // The daylight offset and the switch rules are kept as they are.
   const std::string_view rest = rule.substr(i);
   for (char c : rest) {
-    if (!IsLetter(c) && !IsDigit(c) && c != ',' && c != '.' && c != '/' && c != ':' &&
+    if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != ',' && c != '.' && c != '/' && c != ':' &&
         c != '+' && c != '-')
       return std::nullopt;
   }
@@ -149,9 +148,9 @@ std::optional<std::string> SystemZoneValue(const std::string& localtimePath,
     if (auto name = ZoneFromLinkTarget(std::string_view(target.data(), static_cast<std::size_t>(n))))
       return ':' + *name;
   }
-  if (auto text = ReadFile(timezonePath)) {
+  if (auto text = ReadFilePart(timezonePath, kTimezoneLimit)) {
     if (auto name = ZoneFromTimezoneText(*text)) return ':' + *name;
   }
-  if (auto contents = ReadFile(localtimePath)) return ConventionFromZoneFile(*contents);
+  if (auto contents = ZoneFileHeadAndEnd(localtimePath)) return ConventionFromZoneFile(*contents);
   return std::nullopt;
 }

@@ -7,21 +7,21 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "launcher/file_part.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// The shipped files are copied whole; a larger one is not ours.
+constexpr std::size_t kShippedLimit = 16 * 1024 * 1024;
+
+std::optional<std::string> ReadShipped(const fs::path& path) {
+  std::optional<std::string> text = ReadFilePart(path.string(), kShippedLimit + 1);
+  if (text && text->size() > kShippedLimit) return std::nullopt;
+  return text;
 }
 
 // Writes `text` to `path` unless a file of that name exists. The text goes to a temporary
@@ -67,6 +67,10 @@ std::optional<std::string> DefaultUserDirectory(const char* xdgConfigHome, const
   return std::nullopt;
 }
 
+std::string NormalDirectory(const std::string& directory) {
+  return fs::path(directory).lexically_normal().string();
+}
+
 std::string SettingsWithZone(const std::string& shipped, const std::string& tzValue) {
   // The second line as the clock reads it: the second run of text between line feeds.
   std::size_t start = shipped.find_first_not_of('\n');
@@ -84,17 +88,18 @@ std::string SettingsWithZone(const std::string& shipped, const std::string& tzVa
 
 std::string CreateUserFiles(const std::string& directory, const std::string& dataDirectory,
                             const std::optional<std::string>& tzValue) {
-  const fs::path dir{directory};
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec)) {
-    return "cannot make the directory " + directory + (ec ? ": " + ec.message() : "");
+  const fs::path dir{NormalDirectory(directory)};
+  std::error_code made;
+  fs::create_directories(dir, made);
+  std::error_code ignored;
+  if (!fs::is_directory(dir, ignored)) {
+    return "cannot make the directory " + dir.string() + (made ? ": " + made.message() : "");
   }
   const fs::path shipped{dataDirectory};
   for (const char* name : {"zonalume.dat", "zonalume.ini"}) {
     const fs::path target = dir / name;
     if (Exists(target)) continue;
-    std::optional<std::string> text = ReadFile(shipped / name);
+    std::optional<std::string> text = ReadShipped(shipped / name);
     if (!text) return "cannot read the shipped file " + (shipped / name).string();
     if (tzValue && std::strcmp(name, "zonalume.ini") == 0) {
       *text = SettingsWithZone(*text, *tzValue);

@@ -1,9 +1,14 @@
 #include "launcher/system_zone_name.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -95,6 +100,36 @@ TEST_F(SystemZoneFiles, ThenTheRuleAtTheEndOfTheZoneFile) {
   // A copy of a real zone file, not a link, and no /etc/timezone.
   fs::copy_file("/usr/share/zoneinfo/Pacific/Auckland", Path("localtime"));
   EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), "STD-12NZDT,M9.5.0,M4.1.0/3");
+}
+
+// Only the end of the zone file is read: the rule of a huge (sparse) file is found, and
+// a FIFO in the place of either file is no file, never waited on.
+TEST_F(SystemZoneFiles, TheZoneFileIsReadFromItsEndOnly) {
+  {
+    std::ofstream out(Path("localtime"), std::ios::binary);
+    out << ZoneFile("").substr(0, 20);
+  }
+  fs::resize_file(Path("localtime"), std::uintmax_t{4} << 30);
+  std::ofstream(Path("localtime"), std::ios::binary | std::ios::in | std::ios::ate)
+      << "\nCET-1CEST,M3.5.0,M10.5.0/3\n";
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), "CET-1CEST,M3.5.0,M10.5.0/3");
+  fs::remove(Path("localtime"));
+
+  ASSERT_EQ(::mkfifo(Path("localtime").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(Path("timezone").c_str(), 0600), 0);
+  auto value = std::async(std::launch::async,
+                          [this] { return SystemZoneValue(Path("localtime"), Path("timezone")); });
+  if (value.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "waited for a writer of a FIFO";
+    // A writer that comes and goes, until every open that waits for one has returned.
+    while (value.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+      for (const char* name : {"timezone", "localtime"}) {
+        const int fd = ::open(Path(name).c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    }
+  }
+  EXPECT_EQ(value.get(), std::nullopt);
 }
 
 TEST_F(SystemZoneFiles, NothingWhenNoneWorks) {

@@ -1,6 +1,8 @@
 #include "launcher/user_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,47 @@ TEST_F(UserFiles, AFileThatExistsIsNeverOverwritten) {
   ASSERT_EQ(CreateUserFiles(root_.string(), shipped_, ":UTC"), "");
   EXPECT_EQ(Read(root_ / "zonalume.dat"), "Home:1\n");  // the missing one is made alone
   EXPECT_NE(Read(root_ / "zonalume.ini").find("\nTZ=:UTC\n"), std::string::npos);
+}
+
+// Only the directories of the normalised path are made: "c/../nowhere/../b" makes b alone.
+TEST_F(UserFiles, TheNormalisedDirectoryIsMade) {
+  EXPECT_EQ(NormalDirectory("c/../nowhere/../b"), "b");
+  EXPECT_EQ(NormalDirectory("/x/./y/../z"), "/x/z");
+  const std::string dir = (root_ / "c/../nowhere/../b").string();
+  ASSERT_EQ(CreateUserFiles(dir, shipped_, ":UTC"), "");
+  EXPECT_TRUE(fs::exists(root_ / "b" / "zonalume.dat"));
+  EXPECT_FALSE(fs::exists(root_ / "c"));
+  EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+}
+
+// The message names why the directory could not be made. Root writes anywhere, so as root the
+// attempt runs in a child process that has given up its privileges (to "nobody").
+TEST_F(UserFiles, AReadOnlyParentIsReportedAsSuch) {
+  const fs::path parent = root_ / "read-only";
+  fs::create_directory(parent);
+  fs::permissions(root_, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const std::string dir = (parent / "zonalume").string();
+  auto deniedIsSaid = [&] {
+    const std::string error = CreateUserFiles(dir, shipped_, std::nullopt);
+    return error == "cannot make the directory " + dir + ": Permission denied";
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(deniedIsSaid()) << CreateUserFiles(dir, shipped_, std::nullopt);
+    return;
+  }
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(deniedIsSaid() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another message; 2: could not drop root";
 }
 
 TEST_F(UserFiles, ProblemsAreReported) {
