@@ -18,8 +18,9 @@ TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool
                   x11-xserver-utils imagemagick fonts-dejavu-core tzdata
 # faketime moves the program's clock in the test of a change of the system time.
 TEST_PACKAGES  += faketime
-# strace records every file the program opens in the test that it writes nothing.
-TEST_PACKAGES  += strace
+# strace records every file the program opens in the test that it writes nothing; the tick's
+# damaged area is counted through XDamage.
+TEST_PACKAGES  += strace libxdamage-dev
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 # The side-by-side benchmark: xclock to compare with, XDamage for the paint probe, python3 for

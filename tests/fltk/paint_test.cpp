@@ -151,5 +151,35 @@ TEST_F(PaintTest, DrawingIsKeptThroughAnExpose) {
   EXPECT_EQ(pixels[kHeight / 2 * kWidth + kWidth / 2], 0x0000FFu);
 }
 
+// A paint that changes only some glyphs is sent as those glyphs' cells; what the window shows
+// afterwards is what a whole redraw of the same paint shows, pixel for pixel.
+TEST_F(PaintTest, AChangedPaintShowsWhatAWholeRedrawShows) {
+  const auto frame = [](const std::string& time, const std::string& place) {
+    DrawOp clock = Text(time, Rect{0, 0, kWidth, kHeight});
+    clock.align = TextAlign::kCenter;
+    return std::vector<DrawOp>{Fill(0xFFFFFF), clock, Text(place, Rect{10, 30, 200, 20})};
+  };
+  const std::vector<DrawOp> frames[] = {
+      frame("12:34:56", "Tokyo"),
+      frame("12:34:57", "Tokyo"),             // one digit
+      frame("12:35:00", "Tokyo"),             // three digits and the colon between
+      frame("9:05:00", "Tokyo"),              // narrower: the centred line moves
+      frame("9:05:01", "Z\xFCrich"),          // two lines at once, one in Latin-1
+      frame("9:05:01 PM", "Z\xC3\xBCrich"),   // wider, and the same name in UTF-8
+  };
+  for (const auto& ops : frames) {
+    SCOPED_TRACE(ops[1].text + " / " + ops[2].text);
+    driver_->PresentClient(1, ops);
+    const auto changed = Screen();
+    window_->redraw();
+    const auto whole = Screen();
+    ASSERT_EQ(changed.size(), whole.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += changed[i] != whole[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels that differ from a whole redraw";
+    EXPECT_GT(CountDark(whole, 0, 0, kWidth, DisplayMetrics().fontHeight), 20) << "the time";
+  }
+}
+
 }  // namespace
 }  // namespace platform::fltk::testing

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/drivers/fltk/frame_diff.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
@@ -21,11 +22,32 @@ ClientView::ClientView(int x, int y, int w, int h, Fl_Color background) : Fl_Wid
 }
 
 void ClientView::SetOps(std::vector<DrawOp> ops) {
+  UseSystemFont();
+  const TextMeasure measure{
+      [](std::string_view text) { return fl_width(text.data(), static_cast<int>(text.size())); },
+      fl_height()};
+  // A window that is not on screen (minimized) draws nothing until it shows again, whole; and
+  // the changes of paints not yet drawn are kept only up to a few.
+  constexpr std::size_t kMostPending = 8;
+  const bool partial = visible_r() && (damage() == 0 || damage() == FL_DAMAGE_USER1);
+  const std::vector<Rect> changed = ChangedAreas(ops_, ops, measure, Rect{0, 0, w(), h()});
   ops_ = std::move(ops);
-  redraw();
+  if (!partial || changed_.size() + changed.size() > kMostPending ||
+      (changed.size() == 1 && changed[0].width == w() && changed[0].height == h())) {
+    changed_.clear();
+    redraw();
+    return;
+  }
+  for (const Rect& r : changed) {
+    // Marks the widget FL_DAMAGE_USER1 and adds the rectangle to the window's damage region,
+    // the clip of its next draw.
+    damage(FL_DAMAGE_USER1, x() + r.x, y() + r.y, r.width, r.height);
+    changed_.push_back(Rect{x() + r.x, y() + r.y, r.width, r.height});
+  }
 }
 
 void ClientView::draw() {
+  changed_.clear();
   fl_push_clip(x(), y(), w(), h());
   fl_rectf(x(), y(), w(), h(), color());
   for (const DrawOp& op : ops_) {
@@ -46,8 +68,7 @@ void ClientView::DrawText(const DrawOp& op) const {
   UseSystemFont();
   const int length = static_cast<int>(op.text.size());
   const int width = static_cast<int>(fl_width(op.text.data(), length) + 0.5);
-  int left = x() + op.rect.x;
-  if (op.align == TextAlign::kCenter) left += (op.rect.width - width) / 2;
+  const int left = x() + TextLeft(op, width);
   const int top = y() + op.rect.y;
   if (op.clipToRect) fl_push_clip(x() + op.rect.x, top, op.rect.width, op.rect.height);
   if (op.opaque) {

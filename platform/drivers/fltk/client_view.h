@@ -1,7 +1,9 @@
 // The client area of a top-level window: shows the drawing of the model's last paint.
 //
 // It keeps that drawing and repaints it on every expose without asking the model; before the
-// first paint, and wherever the paint does not reach, it shows the window's background.
+// first paint, and wherever the paint does not reach, it shows the window's background. A new
+// paint redraws only where it differs from the one shown (ChangedAreas): the rest of the
+// window's pixels are not sent to the X server again.
 #pragma once
 
 #include <FL/Fl_Widget.H>
@@ -16,8 +18,11 @@ class ClientView : public Fl_Widget {
  public:
   ClientView(int x, int y, int w, int h, Fl_Color background);
 
-  // Replaces the retained drawing and schedules a redraw.
+  // Replaces the retained drawing and schedules a redraw of the pixels that change.
   void SetOps(std::vector<DrawOp> ops);
+  // The rectangles (window coordinates) the paints since the last draw changed, when that is
+  // all that needs drawing: empty when the view was damaged otherwise (an expose, a resize).
+  const std::vector<Rect>& ChangedRects() const { return changed_; }
 
  protected:
   void draw() override;
@@ -26,6 +31,7 @@ class ClientView : public Fl_Widget {
   void DrawText(const DrawOp& op) const;
 
   std::vector<DrawOp> ops_;
+  std::vector<Rect> changed_;
 };
 
 }  // namespace platform::fltk

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/drivers/fltk/back_buffer_copy.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
@@ -88,6 +89,8 @@ int TopLevelWindow::ClientTop() const {
 }
 
 void TopLevelWindow::SetTitle(const std::string& title) {
+  // A new title is a new place: its paint is drawn whole, not as a change of the last one.
+  if (title != title_) client_->redraw();
   title_ = title;
   label(title_.c_str());
   if (shown()) SetLegacyTitle(*this);
@@ -109,6 +112,20 @@ void TopLevelWindow::Present(const std::vector<DrawOp>& ops) {
   // Dialog controls lie over the client view: redraw them too, or the view paints over them.
   const int ownChildren = menuBar_ != nullptr ? 2 : 1;
   if (children() > ownChildren) redraw();
+}
+
+void TopLevelWindow::flush() {
+  // The changed rectangles are all there is to draw when the only damage is the client view's
+  // paint: no expose, no resize, no other widget to redraw.
+  const std::vector<Rect> rects = client_->ChangedRects();
+  bool onlyChanges = damage() == FL_DAMAGE_CHILD && !rects.empty() &&
+                     client_->damage() == FL_DAMAGE_USER1;
+  for (int index = 0; onlyChanges && index < children(); ++index) {
+    if (child(index) != client_ && child(index)->damage() != 0) onlyChanges = false;
+  }
+  if (!onlyChanges || !CopyChangedFromBackBuffer(*this, rects, [this] { draw(); })) {
+    Fl_Double_Window::flush();
+  }
 }
 
 void TopLevelWindow::ShowWindow() {

@@ -47,6 +47,8 @@ class TopLevelWindow : public Fl_Double_Window {
   bool HandleKey(int event);
 
   void resize(int x, int y, int w, int h) override;
+  // Sends only the changed pixels when a paint is all that changed (ClientView::SetOps).
+  void flush() override;
   int handle(int event) override;
 
  private:

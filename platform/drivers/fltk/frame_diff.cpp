@@ -1,0 +1,114 @@
+#include "platform/drivers/fltk/frame_diff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace platform::fltk {
+namespace {
+
+// One character of a line: its bytes (a UTF-8 lead byte and its continuation bytes, or one
+// byte that is not UTF-8) and the pixels its advance covers.
+struct Cell {
+  std::string_view bytes;
+  int left = 0;
+  int right = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+int Round(double pixels) {
+  return static_cast<int>(std::lround(pixels));
+}
+
+std::vector<Cell> Cells(const DrawOp& op, const TextMeasure& measure, int left) {
+  std::vector<Cell> cells;
+  const std::string_view text = op.text;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    cells.push_back(Cell{text.substr(start, end - start),
+                         left + Round(measure.width(text.substr(0, start))),
+                         left + Round(measure.width(text.substr(0, end)))});
+    start = end;
+  }
+  return cells;
+}
+
+// Everything but the text is the same: the same rectangle, colours, alignment and clipping.
+bool SameExceptText(const DrawOp& a, const DrawOp& b) {
+  return a.kind == b.kind && a.rect.x == b.rect.x && a.rect.y == b.rect.y &&
+         a.rect.width == b.rect.width && a.rect.height == b.rect.height && a.color == b.color &&
+         a.background == b.background && a.opaque == b.opaque && a.align == b.align &&
+         a.clipToRect == b.clipToRect;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The changed part of a line whose text went from `a` to `b` (same rectangle and colours):
+// the span from the first to the last cell that differs, in either text.
+Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
+  const int widthA = Round(measure.width(a.text));
+  const int widthB = Round(measure.width(b.text));
+  const int leftA = TextLeft(a, widthA);
+  const int leftB = TextLeft(b, widthB);
+  const std::vector<Cell> cellsA = Cells(a, measure, leftA);
+  const std::vector<Cell> cellsB = Cells(b, measure, leftB);
+  int left = 0;
+  int right = 0;
+  bool any = false;
+  auto take = [&](int from, int to) {
+    left = any ? std::min(left, from) : from;
+    right = any ? std::max(right, to) : to;
+    any = true;
+  };
+  if (leftA != leftB) {
+    // The line moved (a centred line of another width): all of both lines. A line that only
+    // grows or shrinks at its end changes the cells it gains or loses, its background's end
+    // included (the background ends where the last cell does).
+    take(leftA, leftA + widthA);
+    take(leftB, leftB + widthB);
+  }
+  for (std::size_t i = 0; i < std::max(cellsA.size(), cellsB.size()); ++i) {
+    const Cell* cellA = i < cellsA.size() ? &cellsA[i] : nullptr;
+    const Cell* cellB = i < cellsB.size() ? &cellsB[i] : nullptr;
+    if (cellA != nullptr && cellB != nullptr && *cellA == *cellB) continue;
+    if (cellA != nullptr) take(cellA->left, cellA->right);
+    if (cellB != nullptr) take(cellB->left, cellB->right);
+  }
+  if (!any) return Rect{};
+  const int margin = GlyphInkMargin(measure.lineHeight);
+  Rect line{left - margin, a.rect.y, right - left + 2 * margin, measure.lineHeight};
+  if (a.clipToRect) line = Intersect(line, a.rect);
+  return line;
+}
+
+}  // namespace
+
+int TextLeft(const DrawOp& op, int width) {
+  return op.align == TextAlign::kCenter ? op.rect.x + (op.rect.width - width) / 2 : op.rect.x;
+}
+
+std::vector<Rect> ChangedAreas(const std::vector<DrawOp>& shown, const std::vector<DrawOp>& next,
+                               const TextMeasure& measure, const Rect& area) {
+  if (shown.size() != next.size()) return {area};
+  std::vector<Rect> changed;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    const DrawOp& a = shown[i];
+    const DrawOp& b = next[i];
+    if (!SameExceptText(a, b)) return {area};
+    if (a.text == b.text) continue;
+    if (a.kind != DrawOp::Kind::kText) return {area};
+    const Rect line = Intersect(ChangedLine(a, b, measure), area);
+    if (line.width > 0 && line.height > 0) changed.push_back(line);
+  }
+  return changed;
+}
+
+}  // namespace platform::fltk

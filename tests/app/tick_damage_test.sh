@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# An ordinary tick sends the X server only the pixels that change: the real program's window
+# is watched through XDamage for about five ticks (damage_area), and every paint must lie in
+# the clock's text row, and the typical one (the median) be about one digit's cell: at 96 dpi
+# the row is 17 pixels high below the 25-pixel menu bar, and a digit's advance about 9 pixels
+# wide (a paint of the whole client area would be 262 x 50).
+#
+# usage: tick_damage_test.sh PROGRAM DAMAGE_AREA   (on an X display with a window manager)
+set -u
+test=tick_damage_test
+program=$(realpath "$1")
+damage_area=$2
+[ -n "${DISPLAY:-}" ] || { echo "$test: no X display" >&2; exit 1; }
+fail() {
+  echo "$test: $*" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+printf 'Singapore:8\n' >"$work/zonalume.dat"
+printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
+(cd "$work" && exec "$program" >/dev/null) &
+pid=$!
+wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - Singapore$" 20 --onlyvisible)
+[ -n "$wid" ] || fail "no main window appeared"
+sleep 2  # the first paint fits the window, the window manager maps it; then only ticks
+
+"$damage_area" "$wid" 5.5 >"$work/paints" || fail "damage_area failed"
+cat "$work/paints"
+count=$(grep -c '^paint ' "$work/paints")
+[ "$count" -ge 4 ] || fail "$count paints in 5.5 s: the clock did not tick"
+# Each paint's bounding box WxH+X+Y must lie in the text row: y 25, at most 17 high.
+while read -r _ area _ box; do
+  box=${box#box=}
+  height=${box#*x}
+  height=${height%%+*}
+  top=${box##*+}
+  [ "$top" -ge 25 ] && [ $((top + height)) -le 42 ] ||
+    fail "a paint outside the clock's text row: $box (${area#area=} pixels)"
+done <"$work/paints"
+median=$(sed -n 's/^paint area=\([0-9]*\).*/\1/p' "$work/paints" | sort -n |
+  awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+# One digit's cell with its ink margins is about 15 x 17; two cells 408 pixels.
+[ "$median" -le 408 ] || fail "the typical tick damaged $median pixels, more than two digits' cells"
+echo "$test: $count ticks, a typical one damaging $median pixels"

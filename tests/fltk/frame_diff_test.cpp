@@ -1,0 +1,102 @@
+// Where a new paint differs from the one on screen, measured with a fixed-pitch stand-in for
+// the font (10 pixels a character, lines 17 high), so each rectangle can be worked out by hand.
+#include "platform/drivers/fltk/frame_diff.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace platform::fltk {
+namespace {
+
+int Characters(std::string_view text) {
+  int count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+const TextMeasure kMeasure{[](std::string_view text) { return 10.0 * Characters(text); }, 17};
+const Rect kArea{0, 0, 300, 50};
+constexpr int kM = GlyphInkMargin(17);
+
+DrawOp Fill(std::uint32_t color) {
+  DrawOp fill;
+  fill.rect = kArea;
+  fill.color = color;
+  return fill;
+}
+
+DrawOp Text(std::string text, int y = 0, TextAlign align = TextAlign::kLeft) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::kText;
+  op.rect = Rect{20, y, 260, 30};
+  op.color = 0x000000;
+  op.text = std::move(text);
+  op.align = align;
+  return op;
+}
+
+// "WxH+X+Y" for each rectangle, so a failure shows them.
+std::string Describe(const std::vector<Rect>& rects) {
+  std::string out;
+  for (const Rect& r : rects) {
+    out += std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.x) +
+           "+" + std::to_string(r.y) + " ";
+  }
+  return out;
+}
+
+TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
+  DrawOp clipped = Text("12:34:57");
+  clipped.clipToRect = true;
+  clipped.rect.width = 75;  // ends inside the eighth cell
+  DrawOp clippedBefore = clipped;
+  clippedBefore.text = "12:34:56";
+  const DrawOp centredBefore = Text("12:34:56", 0, TextAlign::kCenter);  // left at 110
+  const DrawOp otherFill = Fill(0xFF0000);
+  DrawOp otherColour = Text("12:34:56");
+  otherColour.color = 0x0000FF;
+  const struct {
+    const char* what;
+    std::vector<DrawOp> shown;
+    std::vector<DrawOp> next;
+    std::vector<Rect> changed;
+  } table[] = {
+      {"the same paint", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:56")},
+       {}},
+      {"the last digit", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:57")},
+       {{20 + 70 - kM, 0, 10 + 2 * kM, 17}}},
+      {"a minute: the span of the changed cells, the colon between included",
+       {Text("12:34:59")},
+       {Text("12:35:00")},
+       {{20 + 40 - kM, 0, 40 + 2 * kM, 17}}},
+      {"a character in UTF-8 for one in Latin-1",
+       {Text("Z\xC3\xBCrich")},
+       {Text("Z\xFCrich")},
+       {{20 + 10 - kM, 0, 10 + 2 * kM, 17}}},
+      {"a longer left-aligned line: the new cells",
+       {Text("9:59:59")},
+       {Text("9:59:59 PM")},
+       {{20 + 70 - kM, 0, 30 + 2 * kM, 17}}},
+      {"a centred line of another width moves: both lines",
+       {centredBefore},
+       {Text("9:05:00", 0, TextAlign::kCenter)},  // left at 115
+       {{110 - kM, 0, 80 + 2 * kM, 17}}},
+      {"a line cut at its rectangle", {clippedBefore}, {clipped}, {{90 - kM, 0, 5 + kM, 17}}},
+      {"two lines: a rectangle each",
+       {Text("12:34:56", 0), Text("Tokyo", 20)},
+       {Text("12:34:57", 0), Text("Tokya", 20)},
+       {{20 + 70 - kM, 0, 10 + 2 * kM, 17}, {20 + 40 - kM, 20, 10 + 2 * kM, 17}}},
+      {"another fill: all", {Fill(0xFFFFFF)}, {otherFill}, {kArea}},
+      {"another colour: all", {Text("12:34:56")}, {otherColour}, {kArea}},
+      {"one operation more: all", {Fill(0xFFFFFF)}, {Fill(0xFFFFFF), Text("1")}, {kArea}},
+      {"the first paint: all", {}, {Fill(0xFFFFFF), Text("12:34:56")}, {kArea}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Describe(ChangedAreas(c.shown, c.next, kMeasure, kArea)), Describe(c.changed));
+  }
+}
+
+}  // namespace
+}  // namespace platform::fltk
