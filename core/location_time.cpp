@@ -14,6 +14,26 @@
 
 using namespace std::chrono;
 
+int OffsetMinutes(float offsetHours) {
+  // Exact in double: fmod is exact, and a float's fraction times 60 needs at most 30 bits.
+  double offset = std::isfinite(offsetHours) ? static_cast<double>(offsetHours) : 0.0;
+  if (offset >= 24.0 || offset <= -24.0) offset = std::fmod(offset, 24.0);   // -24 < offset < 24
+  const int wholeHours = static_cast<int>(offset);                           // -23..23
+  const int offsetMinutes = static_cast<int>((offset - wholeHours) * 60.0);  // -59..59
+  return wholeHours * 60 + offsetMinutes;
+}
+
+bool LocalDaylightAt(sys_seconds utc) {
+  // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
+  // system's database gives the C library's flag; a name it does not hold falls back to the
+  // default zone, as a malformed value does (such a name never follows the convention).
+  const char* env = std::getenv("TZ");
+  const std::optional<std::string_view> tz =
+      env != nullptr ? std::optional<std::string_view>(env) : std::nullopt;
+  const std::optional<bool> systemFlag = tz ? SystemZoneDaylightAt(*tz, utc) : std::nullopt;
+  return systemFlag ? *systemFlag : DaylightInEffect(ZoneFromTz(tz), utc);
+}
+
 LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
   const sys_days day = floor<days>(utc);
   const hh_mm_ss<seconds> clock{utc - day};
@@ -21,11 +41,9 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
   const int utcMinute = static_cast<int>(clock.minutes().count());  // 0-59
   const int utcSecond = static_cast<int>(clock.seconds().count());  // 0-59
 
-  // Exact in double: fmod is exact, and a float's fraction times 60 needs at most 30 bits.
-  double offset = std::isfinite(offsetHours) ? static_cast<double>(offsetHours) : 0.0;
-  if (offset >= 24.0 || offset <= -24.0) offset = std::fmod(offset, 24.0);   // -24 < offset < 24
-  const int wholeHours = static_cast<int>(offset);                           // -23..23
-  const int offsetMinutes = static_cast<int>((offset - wholeHours) * 60.0);  // -59..59
+  const int shifted = OffsetMinutes(offsetHours);
+  const int wholeHours = shifted / 60;     // -23..23
+  const int offsetMinutes = shifted % 60;  // -59..59, the sign of wholeHours
 
   int hour = utcHour + wholeHours;
   int minute = utcMinute + offsetMinutes;
@@ -50,15 +68,7 @@ LocationTime ComputeLocationTime() {
   if (const date::time_zone* zone = FindPlaceZone(g_clockState.currentZone)) {
     return ZoneTimeAt(now, *zone);
   }
-  // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
-  // system's database gives the C library's flag; a name it does not hold falls back to the
-  // default zone, as a malformed value does (such a name never follows the convention).
-  const char* env = std::getenv("TZ");
-  const std::optional<std::string_view> tz =
-      env != nullptr ? std::optional<std::string_view>(env) : std::nullopt;
-  const std::optional<bool> systemFlag = tz ? SystemZoneDaylightAt(*tz, now) : std::nullopt;
-  const bool daylightFlag = systemFlag ? *systemFlag : DaylightInEffect(ZoneFromTz(tz), now);
-  return LocationTimeAt(now, g_clockState.currentOffset, daylightFlag);
+  return LocationTimeAt(now, g_clockState.currentOffset, LocalDaylightAt(now));
 }
 
 bool IsChimeMoment(std::int16_t /*hour*/, std::int16_t minute, std::int16_t second) {

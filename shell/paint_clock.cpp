@@ -5,7 +5,9 @@
 #include "core/clock_state.h"
 #include "core/clock_text.h"
 #include "core/location_table.h"
+#include "core/place_date.h"
 #include "core/text_length.h"
+#include "platform/api/tooltip.h"
 #include "shell/shell.h"
 
 void FitWindowToTitle(HWND hwnd, HDC hdc) {
@@ -45,6 +47,8 @@ void PaintClock(HWND hwnd, HDC hdc) {
     MessageBeep(0);
   }
   ClockText text = FormatClockText(t.hour, t.minute, t.second);
+  // The date and zone at the place, over the clock; the platform passes on a change only.
+  SetWindowTooltip(hwnd, ComputePlaceDate().text);
 
   // The text goes into the rectangle taken before any resize; the resize repaints the window,
   // and that paint uses the new rectangle.

@@ -190,6 +190,9 @@ class Driver {
   virtual void DestroyTopLevel(WindowHandle window) = 0;
   virtual void ShowTopLevel(WindowHandle window, bool visible) = 0;
   virtual void SetTitle(WindowHandle window, const std::string& title) = 0;
+  // The text shown while the pointer rests over the window's client area (empty: none). A
+  // tooltip open at the time shows the new text.
+  virtual void SetTooltip(WindowHandle window, const std::string& text) = 0;
   // Moves or resizes the window; `client` is relative to the frame's top-left.
   virtual void SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) = 0;
   virtual void RaiseAndActivate(WindowHandle window) = 0;

@@ -39,6 +39,7 @@ struct Window {
   UINT classStyle = 0;
   WINDOWPROC proc = nullptr;
   std::string text;
+  std::string tooltip;  // top-levels: SetWindowTooltip's text, empty for none
   Rect frame;
   Rect client;
   HMENU menu = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/api/tooltip.h"
 #include "platform/drivers/window_metrics.h"
 #include "platform/model/internal.h"
 
@@ -224,6 +225,17 @@ void SetWindowText(HWND hwnd, LPCSTR text) {
   if (w == nullptr) return;
   w->text = text != nullptr ? text : "";
   if (w->kind != WindowKind::kControl) State().driver->SetTitle(hwnd, w->text);
+}
+
+BOOL SetWindowTooltip(HWND hwnd, LPCSTR text) {
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr || w->kind != WindowKind::kTopLevel) return FALSE;
+  const std::string tooltip = text != nullptr ? text : "";
+  if (tooltip != w->tooltip) {
+    w->tooltip = tooltip;
+    State().driver->SetTooltip(hwnd, w->tooltip);
+  }
+  return TRUE;
 }
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {

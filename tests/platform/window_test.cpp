@@ -1,7 +1,10 @@
 // Classes and top-level windows: registration, creation, geometry, showing and updating,
 // resizing and the repaint it brings.
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/api/tooltip.h"
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
@@ -210,6 +213,26 @@ TEST_F(WindowTest, UserResizeUpdatesRectanglesAndRepaints) {
   EXPECT_EQ(driver.Paints()[1].at, kStart + 1s);
   ASSERT_EQ(LogOf(WM_SIZE).size(), 1u);
   EXPECT_EQ(LOWORD(LogOf(WM_SIZE)[0].lParam), 498);
+}
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// The tooltip goes to the display when its text changes, not at every call.
+TEST_F(WindowTest, TooltipTextReachesTheDisplayOnlyWhenItChanges) {
+  HWND hwnd = MakeWindow();
+  ASSERT_NE(hwnd, 0);
+  EXPECT_TRUE(SetWindowTooltip(hwnd, "Sunday"));
+  EXPECT_TRUE(SetWindowTooltip(hwnd, "Sunday"));
+  EXPECT_TRUE(SetWindowTooltip(hwnd, "Monday"));
+  EXPECT_TRUE(SetWindowTooltip(hwnd, nullptr));
+  EXPECT_TRUE(SetWindowTooltip(hwnd, ""));
+  EXPECT_EQ(driver.Window(hwnd)->tooltips, (std::vector<std::string>{"Sunday", "Monday", ""}));
+  EXPECT_FALSE(SetWindowTooltip(0, "x"));
+  EXPECT_FALSE(SetWindowTooltip(static_cast<HWND>(hwnd + 100), "x"));
 }
 
 }  // namespace

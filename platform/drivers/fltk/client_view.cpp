@@ -46,6 +46,10 @@ void ClientView::SetOps(std::vector<DrawOp> ops) {
   }
 }
 
+int ClientView::handle(int event) {
+  return event == FL_ENTER || event == FL_LEAVE ? 1 : Fl_Widget::handle(event);
+}
+
 void ClientView::draw() {
   changed_.clear();
   fl_push_clip(x(), y(), w(), h());

@@ -26,6 +26,9 @@ class ClientView : public Fl_Widget {
 
  protected:
   void draw() override;
+  // Takes the pointer's entering and leaving, as FLTK's Fl_Box does, so that the toolkit
+  // opens the view's tooltip; every other event goes on.
+  int handle(int event) override;
 
  private:
   void DrawText(const DrawOp& op) const;

@@ -124,6 +124,10 @@ class FltkDriver final : public Driver {
     if (TopLevelWindow* top = Find(window)) top->SetTitle(title);
   }
 
+  void SetTooltip(WindowHandle window, const std::string& text) override {
+    if (TopLevelWindow* top = Find(window)) top->SetTooltip(text);
+  }
+
   void SetGeometry(WindowHandle window, const Rect& frame, const Rect& /*client*/) override {
     if (TopLevelWindow* top = Find(window)) top->SetModelFrame(frame);
   }

@@ -68,6 +68,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   const bool isMain = desc.kind == TopLevelKind::kMain;
   client_ = new ClientView(0, menuHeight, inner.width, std::max(0, inner.height - menuHeight),
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
+  clientTooltip_ = std::make_unique<WidgetTooltip>(*client_);
   if (menuHeight > 0) {
     menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {
       queue_.Push(InputEvent::Kind::kMenuCommand, id_).commandId = commandId;

@@ -19,6 +19,7 @@
 #include "platform/drivers/fltk/client_view.h"
 #include "platform/drivers/fltk/event_queue.h"
 #include "platform/drivers/fltk/menu_bar.h"
+#include "platform/drivers/fltk/widget_tooltip.h"
 
 namespace platform::fltk {
 
@@ -33,6 +34,8 @@ class TopLevelWindow : public Fl_Double_Window {
   int ClientTop() const;
 
   void SetTitle(const std::string& title);
+  // The tooltip over the client area (empty: none).
+  void SetTooltip(const std::string& text) { clientTooltip_->Set(text); }
   void SetModelFrame(const Rect& frame);
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   // Shows the drawing of the model's latest paint in the client area.
@@ -74,6 +77,7 @@ class TopLevelWindow : public Fl_Double_Window {
   std::unique_ptr<Fl_RGB_Image> icon_;
   MenuBar* menuBar_ = nullptr;
   ClientView* client_ = nullptr;
+  std::unique_ptr<WidgetTooltip> clientTooltip_;
 };
 
 }  // namespace platform::fltk

@@ -293,6 +293,10 @@ void HeadlessDriver::SetTitle(WindowHandle window, const std::string& title) {
   if (auto it = windows_.find(window); it != windows_.end()) it->second.desc.title = title;
 }
 
+void HeadlessDriver::SetTooltip(WindowHandle window, const std::string& text) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.tooltips.push_back(text);
+}
+
 void HeadlessDriver::SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) {
   if (auto it = windows_.find(window); it != windows_.end()) {
     it->second.desc.frame = frame;

@@ -75,6 +75,7 @@ class HeadlessDriver : public Driver {
     bool enabled = true;
     bool destroyed = false;
     int raiseCount = 0;
+    std::vector<std::string> tooltips;  // every text SetTooltip gave, in order
     std::map<unsigned, bool> menuChecks;  // command id -> checked
     std::vector<ControlSpec> controls;    // template order
     WindowHandle focus = 0;
@@ -109,6 +110,7 @@ class HeadlessDriver : public Driver {
   void DestroyTopLevel(WindowHandle window) override;
   void ShowTopLevel(WindowHandle window, bool visible) override;
   void SetTitle(WindowHandle window, const std::string& title) override;
+  void SetTooltip(WindowHandle window, const std::string& text) override;
   void SetGeometry(WindowHandle window, const Rect& frame, const Rect& client) override;
   void RaiseAndActivate(WindowHandle window) override;
   void SetEnabled(WindowHandle window, bool enabled) override;

@@ -1,0 +1,67 @@
+#include "core/place_date.h"
+
+#include <date/tz.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/clock_state.h"
+#include "core/location_time.h"
+#include "core/place_zone.h"
+#include "core/utc_clock.h"
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+// "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
+// an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
+PlaceDateText Format(sys_seconds localAsUtc, minutes offset, const std::string& abbreviation) {
+  const sys_days day = floor<days>(localAsUtc);
+  const year_month_day date{day};
+  const unsigned weekday = std::chrono::weekday{day}.c_encoding();  // 0-6, Sunday 0
+  const unsigned month = static_cast<unsigned>(date.month());       // 1-12
+  const long total = offset.count();
+  char zone[32];
+  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", total < 0 ? '-' : '+',
+                std::labs(total) / 60, std::labs(total) % 60);
+  const bool named = !abbreviation.empty() && abbreviation.front() != '+' &&
+                     abbreviation.front() != '-' && abbreviation.size() <= 8;
+  PlaceDateText result{};
+  if (named) {
+    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %s (%s)", kWeekdays[weekday],
+                  static_cast<unsigned>(date.day()), kMonths[month - 1],
+                  static_cast<int>(date.year()), abbreviation.c_str(), zone);
+  } else {
+    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %s", kWeekdays[weekday],
+                  static_cast<unsigned>(date.day()), kMonths[month - 1],
+                  static_cast<int>(date.year()), zone);
+  }
+  return result;
+}
+
+}  // namespace
+
+PlaceDateText ZoneDateAt(sys_seconds utc, const date::time_zone& zone) {
+  const date::sys_info info = zone.get_info(utc);
+  return Format(utc + info.offset, duration_cast<minutes>(info.offset), info.abbrev);
+}
+
+PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
+  const minutes offset{OffsetMinutes(offsetHours) + (daylightFlag ? 60 : 0)};
+  return Format(utc + offset, offset, "");
+}
+
+PlaceDateText ComputePlaceDate() {
+  const sys_seconds now = UtcNow();
+  if (const date::time_zone* zone = FindPlaceZone(g_clockState.currentZone)) {
+    return ZoneDateAt(now, *zone);
+  }
+  return OffsetDateAt(now, g_clockState.currentOffset, LocalDaylightAt(now));
+}

@@ -1,0 +1,52 @@
+// The tooltip over the clock: the date and zone at the place shown, following the time, and
+// the chime on a zoned place's own full hour.
+#include <string>
+#include <vector>
+
+#include "tests/app/app_fixture.h"
+
+namespace apptest {
+namespace {
+
+class TooltipTest : public AppTest {};
+
+using std::chrono::December;
+using std::chrono::sys_days;
+using namespace std::chrono_literals;
+
+TimePoint December20At(int hour, int minute, int second) {
+  return std::chrono::time_point_cast<std::chrono::milliseconds>(
+      sys_days{std::chrono::year{2026} / December / 20} + std::chrono::hours{hour} +
+      std::chrono::minutes{minute} + std::chrono::seconds{second});
+}
+
+// Auckland's midnight at 11:00 UTC: the tooltip set at the first paint says Sunday, and the
+// paint of 00:00:00 there says Monday. The text goes to the display only when it changes.
+TEST_F(TooltipTest, FollowsTheDateAtThePlaceAcrossItsMidnight) {
+  WriteLocations({"Auckland:12:Pacific/Auckland", "Lima:-5"});
+  StartDriver(December20At(10, 59, 57), 4500ms);
+  EXPECT_EQ(Run("c"), 0);
+
+  EXPECT_EQ(MainWindow().tooltips,
+            (std::vector<std::string>{"Sunday 20 December 2026, NZDT (UTC+13:00)",
+                                      "Monday 21 December 2026, NZDT (UTC+13:00)"}));
+  // 00:00:00 in Auckland is a full hour: one beep, at 11:00:00 UTC.
+  ASSERT_EQ(driver().Beeps().size(), 1u);
+  EXPECT_EQ(driver().Beeps()[0], December20At(11, 0, 0));
+  EXPECT_EQ(MainTexts().back(), " 00:00:01 ");
+}
+
+// A place without a zone: its offset, and the user's daylight hour in both the text and the
+// zone's offset (TZ here has daylight time in July).
+TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
+  WriteLocations({"Kathmandu:5.75"});
+  StartDriver(JulyAt(12, 0, 0), 1500ms);
+  ::setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_EQ(MainWindow().tooltips,
+            (std::vector<std::string>{"Wednesday 1 July 2026, UTC+06:45"}));
+}
+
+}  // namespace
+}  // namespace apptest

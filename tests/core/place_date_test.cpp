@@ -1,0 +1,90 @@
+// The tooltip's text: the date at the place and its zone, from the zone's own rules, or from
+// the offset and the local daylight hour for a place without a zone.
+#include "core/place_date.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/clock_state.h"
+#include "core/place_zone.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+struct ZoneDateCase {
+  const char* zone;
+  std::chrono::sys_seconds utc;
+  const char* text;
+};
+
+class ZoneDateTable : public ::testing::TestWithParam<ZoneDateCase> {};
+
+TEST_P(ZoneDateTable, NamesTheDateAndTheZone) {
+  const ZoneDateCase& c = GetParam();
+  const date::time_zone* zone = FindPlaceZone(c.zone);
+  ASSERT_NE(zone, nullptr) << c.zone;
+  EXPECT_STREQ(ZoneDateAt(c.utc, *zone).text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZoneDateTable,
+    ::testing::Values(
+        // Auckland in its summer is a day ahead: Sunday 20 at 23:59:59, Monday at midnight.
+        ZoneDateCase{"Pacific/Auckland", Utc(2026, 12, 20, 10, 59, 59),
+                     "Sunday 20 December 2026, NZDT (UTC+13:00)"},
+        ZoneDateCase{"Pacific/Auckland", Utc(2026, 12, 20, 11, 0, 0),
+                     "Monday 21 December 2026, NZDT (UTC+13:00)"},
+        ZoneDateCase{"Pacific/Auckland", Utc(2026, 7, 1, 0, 0),
+                     "Wednesday 1 July 2026, NZST (UTC+12:00)"},
+        ZoneDateCase{"America/New_York", Utc(2026, 7, 4, 3, 59, 59),
+                     "Friday 3 July 2026, EDT (UTC-04:00)"},
+        ZoneDateCase{"Europe/London", Utc(2027, 1, 1, 0, 0), "Friday 1 January 2027, GMT (UTC+00:00)"},
+        // Zones whose abbreviation is an offset: the offset alone.
+        ZoneDateCase{"Asia/Kathmandu", Utc(2026, 12, 20, 18, 15),
+                     "Monday 21 December 2026, UTC+05:45"},
+        ZoneDateCase{"Pacific/Chatham", Utc(2026, 12, 20, 12, 0),
+                     "Monday 21 December 2026, UTC+13:45"},
+        ZoneDateCase{"Pacific/Marquesas", Utc(2026, 12, 21, 9, 29, 59),
+                     "Sunday 20 December 2026, UTC-09:30"}),
+    [](const ::testing::TestParamInfo<ZoneDateCase>& param) {
+      return CaseName(param.param.zone, param.index);
+    });
+
+TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 18, 14, 59), 5.75f, false).text,
+               "Sunday 20 December 2026, UTC+05:45");
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 18, 15), 5.75f, false).text,
+               "Monday 21 December 2026, UTC+05:45");
+  // The local daylight hour moves the date too, and shows in the offset.
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 17, 15), 5.75f, true).text,
+               "Monday 21 December 2026, UTC+06:45");
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 21, 9, 29, 59), -9.5f, false).text,
+               "Sunday 20 December 2026, UTC-09:30");
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 23, 30), 0.0f, true).text,
+               "Monday 21 December 2026, UTC+01:00");
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 12, 0), -0.5f, false).text,
+               "Sunday 20 December 2026, UTC-00:30");
+  // The offset as the clock applies it: 36.5 hours shows as 12.5.
+  EXPECT_STREQ(OffsetDateAt(Utc(2026, 12, 20, 12, 0), 36.5f, false).text,
+               "Monday 21 December 2026, UTC+12:30");
+}
+
+// The date of the place shown: its zone's; with a name the database does not hold, its offset
+// and the user's daylight hour.
+TEST(PlaceDate, OfThePlaceShown) {
+  TzGuard tz{std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
+  FixedUtc now{Utc(2026, 12, 20, 11, 0)};
+  g_clockState.currentOffset = 12.0f;
+  std::strcpy(g_clockState.currentZone, "Pacific/Auckland");
+  EXPECT_STREQ(ComputePlaceDate().text, "Monday 21 December 2026, NZDT (UTC+13:00)");
+  std::strcpy(g_clockState.currentZone, "Pacific/Nowhere");
+  EXPECT_STREQ(ComputePlaceDate().text, "Monday 21 December 2026, UTC+13:00");
+  g_clockState.currentOffset = 5.75f;
+  EXPECT_STREQ(ComputePlaceDate().text, "Sunday 20 December 2026, UTC+06:45");
+  g_clockState.currentOffset = 0.0f;
+  g_clockState.currentZone[0] = '\0';
+}
+
+}  // namespace
