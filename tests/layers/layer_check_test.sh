@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The layer checker on a copy of the source tree with the project's own rules: each case puts a
+# fault into the copy and expects the checker's exact line, as the build of a target (a source
+# file and the headers it reaches) or the whole-tree test runs it.
+#
+# usage: layer_check_test.sh LAYER_CHECK SOURCE_DIR
+set -u
+check=$1
+source=$2
+
+failures=0
+fail() {
+  echo "layer_check_test: $*" >&2
+  failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The tree without build trees (folders holding a CMakeCache.txt) and hidden folders.
+fresh_copy() {
+  rm -rf "$work/tree"
+  mkdir "$work/tree"
+  for entry in "$source"/*; do
+    [ -e "$entry/CMakeCache.txt" ] && continue
+    cp -r "$entry" "$work/tree/"
+  done
+}
+rules=cmake/layers.txt
+model_rule="platform/model may include only platform/model, platform/api, platform/startup.h,\
+ platform/drivers/driver.h, platform/drivers/window_metrics.h"
+
+# expect NAME EXPECTED_LINE COMMAND...: the command fails with exactly EXPECTED_LINE on stderr.
+expect() {
+  local name=$1 expected=$2
+  shift 2
+  local got
+  if got=$("$@" 2>&1); then
+    fail "$name: passed; expected: $expected"
+  elif [ "$got" != "$expected" ]; then
+    fail "$name: said '$got'; expected '$expected'"
+  fi
+}
+
+# As the build of a target runs it: the target's sources, a stamp and a depfile.
+as_build() {
+  (cd "$work/tree" && "$check" "$rules" . --stamp "$work/stamp" --depfile "$work/stamp.d" "$@")
+}
+whole_tree() {
+  (cd "$work/tree" && "$check" "$rules" .)
+}
+
+# ---- The tree as it is passes, and the build's check writes its stamp and depfile; the depfile
+# names the headers reached through other headers, so a change to one checks again.
+fresh_copy
+whole_tree || fail "the copied tree does not pass"
+as_build platform/model/windows.cpp || fail "windows.cpp does not pass as the build checks it"
+[ -e "$work/stamp" ] || fail "no stamp after a passing check"
+grep -q "platform/model/model_state.h" "$work/stamp.d" ||
+  fail "the depfile does not name model_state.h (reached through internal.h)"
+
+# ---- A forbidden include, in a source file and in a header the source reaches; the failed
+# check leaves no stamp, so the build tries again.
+sed -i '1i #include "core/clock_state.h"' "$work/tree/platform/model/windows.cpp"
+expect "stray include" \
+  "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
+  as_build platform/model/windows.cpp
+[ -e "$work/stamp" ] && fail "a stamp after a failed check"
+expect "stray include, whole tree" \
+  "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
+  whole_tree
+
+fresh_copy
+sed -i '1i #include "platform/drivers/fltk/fltk_driver.h"' "$work/tree/platform/model/model_state.h"
+expect "stray include in a header the source reaches" \
+  "platform/model/model_state.h includes platform/drivers/fltk/fltk_driver.h: $model_rule (line 1; the rules are in $rules)" \
+  as_build platform/model/windows.cpp
+
+# ---- The toolkit's headers are closed to the core; a relative include is found beside the file.
+fresh_copy
+sed -i '1i #include <FL/Fl.H>' "$work/tree/core/clock_text.cpp"
+expect "toolkit header in the core" \
+  "core/clock_text.cpp includes <FL/Fl.H>: core may include only core (line 1; the rules are in $rules)" \
+  as_build core/clock_text.cpp
+fresh_copy
+sed -i '1i #include "../platform/api/win_api.h"' "$work/tree/core/clock_text.cpp"
+expect "relative include" \
+  "core/clock_text.cpp includes platform/api/win_api.h: core may include only core (line 1; the rules are in $rules)" \
+  as_build core/clock_text.cpp
+
+# ---- A file's own rule: shell/main.cpp wires the program to the driver; the rest of shell/ may not.
+fresh_copy
+as_build shell/main.cpp || fail "shell/main.cpp does not pass"
+sed -i '1i #include "platform/drivers/fltk/fltk_driver.h"' "$work/tree/shell/wnd_proc.cpp"
+expect "the shell beside main.cpp" \
+  "shell/wnd_proc.cpp includes platform/drivers/fltk/fltk_driver.h: shell may include only shell, platform/api, core, dialogs/dialog_procs.h, resources/resource_ids.h (line 1; the rules are in $rules)" \
+  as_build shell/wnd_proc.cpp
+
+# ---- A new file in a folder with a rule needs none; a new top-level folder does.
+fresh_copy
+printf '#include "platform/api/win_api.h"\n' >"$work/tree/platform/model/new_part.cpp"
+whole_tree || fail "a new file in platform/model does not pass"
+mkdir "$work/tree/extra"
+printf 'int x;\n' >"$work/tree/extra/x.cpp"
+expect "a folder without a rule" \
+  "extra/x.cpp follows no layer rule: give its folder one in $rules" whole_tree
+
+# ---- A rule that names a folder the tree does not have (a typo, a folder moved) fails.
+fresh_copy
+printf 'platform/modle: core\n' >>"$work/tree/$rules"
+line=$(wc -l <"$work/tree/$rules")
+expect "a rule for a folder that is not there" \
+  "$rules:$line: 'platform/modle' is no folder or file of the source tree" whole_tree
+
+exit $((failures > 0))
