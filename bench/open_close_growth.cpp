@@ -25,8 +25,8 @@
 
 #include "core/location_table.h"
 #include "dialogs/dialog_procs.h"
-#include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/api/resources.h"
+#include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/startup.h"
 #include "resources/resource_ids.h"
 #include "resources/resources.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/api/resources.h"
+#include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"
