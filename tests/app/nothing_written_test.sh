@@ -35,9 +35,11 @@ trap cleanup EXIT
 cp "$data"/* "$work"/
 
 # Only HOME tells the program where the user's files are: the XDG variables are removed so
-# that nothing is steered away from it.
+# that nothing is steered away from it. LeakSanitizer cannot run under ptrace: in a sanitizer
+# build the leak check is left to the other tests.
 (cd "$work" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
   -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   strace -f -qq -o "$trace" -e trace=%file,ftruncate "$program" >/dev/null) &
 pid=$!
 
