@@ -47,6 +47,7 @@ while read -r _ area _ box; do
 done <"$work/paints"
 median=$(sed -n 's/^paint area=\([0-9]*\).*/\1/p' "$work/paints" | sort -n |
   awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-# One digit's cell with its ink margins is about 15 x 17; two cells 408 pixels.
+# One digit's cell is about 9 x 17 (153 pixels, its ink inside its advance); two with some
+# ink beyond them, 408.
 [ "$median" -le 408 ] || fail "the typical tick damaged $median pixels, more than two digits' cells"
 echo "$test: $count ticks, a typical one damaging $median pixels"

@@ -15,9 +15,13 @@ int Characters(std::string_view text) {
   return count;
 }
 
-const TextMeasure kMeasure{[](std::string_view text) { return 10.0 * Characters(text); }, 17};
+// Each glyph's ink reaches 1 pixel left of its advance and 2 right of it, except the colon's,
+// which lies inside.
+InkSpan Ink(std::string_view glyph) {
+  return glyph == ":" ? InkSpan{3, 7} : InkSpan{-1, 12};
+}
+const TextMeasure kMeasure{[](std::string_view text) { return 10.0 * Characters(text); }, Ink, 17};
 const Rect kArea{0, 0, 300, 50};
-constexpr int kM = GlyphInkMargin(17);
 
 DrawOp Fill(std::uint32_t color) {
   DrawOp fill;
@@ -65,28 +69,28 @@ TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
       {"the same paint", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:56")},
        {}},
       {"the last digit", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:57")},
-       {{20 + 70 - kM, 0, 10 + 2 * kM, 17}}},
+       {{89, 0, 13, 17}}},  // the cell 90-100, its ink 89-102
       {"a minute: the span of the changed cells, the colon between included",
        {Text("12:34:59")},
        {Text("12:35:00")},
-       {{20 + 40 - kM, 0, 40 + 2 * kM, 17}}},
+       {{59, 0, 43, 17}}},
       {"a character in UTF-8 for one in Latin-1",
        {Text("Z\xC3\xBCrich")},
        {Text("Z\xFCrich")},
-       {{20 + 10 - kM, 0, 10 + 2 * kM, 17}}},
+       {{29, 0, 13, 17}}},
       {"a longer left-aligned line: the new cells",
        {Text("9:59:59")},
        {Text("9:59:59 PM")},
-       {{20 + 70 - kM, 0, 30 + 2 * kM, 17}}},
+       {{89, 0, 33, 17}}},
       {"a centred line of another width moves: both lines",
        {centredBefore},
        {Text("9:05:00", 0, TextAlign::kCenter)},  // left at 115
-       {{110 - kM, 0, 80 + 2 * kM, 17}}},
-      {"a line cut at its rectangle", {clippedBefore}, {clipped}, {{90 - kM, 0, 5 + kM, 17}}},
+       {{109, 0, 83, 17}}},
+      {"a line cut at its rectangle", {clippedBefore}, {clipped}, {{89, 0, 6, 17}}},
       {"two lines: a rectangle each",
        {Text("12:34:56", 0), Text("Tokyo", 20)},
        {Text("12:34:57", 0), Text("Tokya", 20)},
-       {{20 + 70 - kM, 0, 10 + 2 * kM, 17}, {20 + 40 - kM, 20, 10 + 2 * kM, 17}}},
+       {{89, 0, 13, 17}, {59, 20, 13, 17}}},
       {"another fill: all", {Fill(0xFFFFFF)}, {otherFill}, {kArea}},
       {"another colour: all", {Text("12:34:56")}, {otherColour}, {kArea}},
       {"one operation more: all", {Fill(0xFFFFFF)}, {Fill(0xFFFFFF), Text("1")}, {kArea}},

@@ -25,6 +25,11 @@ void ClientView::SetOps(std::vector<DrawOp> ops) {
   UseSystemFont();
   const TextMeasure measure{
       [](std::string_view text) { return fl_width(text.data(), static_cast<int>(text.size())); },
+      [](std::string_view glyph) {
+        int dx = 0, dy = 0, width = 0, height = 0;
+        fl_text_extents(glyph.data(), static_cast<int>(glyph.size()), dx, dy, width, height);
+        return InkSpan{dx, dx + width};
+      },
       fl_height()};
   // A window that is not on screen (minimized) draws nothing until it shows again, whole; and
   // the changes of paints not yet drawn are kept only up to a few.

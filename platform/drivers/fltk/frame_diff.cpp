@@ -8,12 +8,17 @@ namespace platform::fltk {
 namespace {
 
 // One character of a line: its bytes (a UTF-8 lead byte and its continuation bytes, or one
-// byte that is not UTF-8) and the pixels its advance covers.
+// byte that is not UTF-8), the pixels its advance covers, and those its ink covers (the same
+// bytes at the same place have the same ink).
 struct Cell {
   std::string_view bytes;
   int left = 0;
   int right = 0;
-  bool operator==(const Cell&) const = default;
+  bool operator==(const Cell& other) const {
+    return bytes == other.bytes && left == other.left && right == other.right;
+  }
+  int inkLeft = 0;
+  int inkRight = 0;
 };
 
 int Round(double pixels) {
@@ -27,9 +32,14 @@ std::vector<Cell> Cells(const DrawOp& op, const TextMeasure& measure, int left) 
   while (start < text.size()) {
     std::size_t end = start + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    cells.push_back(Cell{text.substr(start, end - start),
-                         left + Round(measure.width(text.substr(0, start))),
-                         left + Round(measure.width(text.substr(0, end)))});
+    Cell cell;
+    cell.bytes = text.substr(start, end - start);
+    cell.left = left + Round(measure.width(text.substr(0, start)));
+    cell.right = left + Round(measure.width(text.substr(0, end)));
+    const InkSpan ink = measure.ink(cell.bytes);
+    cell.inkLeft = std::min(cell.left, cell.left + ink.left);
+    cell.inkRight = std::max(cell.right, cell.left + ink.right);
+    cells.push_back(cell);
     start = end;
   }
   return cells;
@@ -79,12 +89,11 @@ Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
     const Cell* cellA = i < cellsA.size() ? &cellsA[i] : nullptr;
     const Cell* cellB = i < cellsB.size() ? &cellsB[i] : nullptr;
     if (cellA != nullptr && cellB != nullptr && *cellA == *cellB) continue;
-    if (cellA != nullptr) take(cellA->left, cellA->right);
-    if (cellB != nullptr) take(cellB->left, cellB->right);
+    if (cellA != nullptr) take(cellA->inkLeft, cellA->inkRight);
+    if (cellB != nullptr) take(cellB->inkLeft, cellB->inkRight);
   }
   if (!any) return Rect{};
-  const int margin = GlyphInkMargin(measure.lineHeight);
-  Rect line{left - margin, a.rect.y, right - left + 2 * margin, measure.lineHeight};
+  Rect line{left, a.rect.y, right - left, measure.lineHeight};
   if (a.clipToRect) line = Intersect(line, a.rect);
   return line;
 }

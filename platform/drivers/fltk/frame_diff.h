@@ -3,7 +3,8 @@
 // A paint is a list of drawing operations (fills and one-line texts). When the new list has
 // the same operations as the one on screen, differing only in the text of some texts, each
 // such text gives one rectangle: its row, from the first to the last glyph cell that changed
-// (a cell is one character's advance, widened by the ink a glyph may draw outside it). Any
+// (a cell is one character's advance, widened to the glyph's ink where that reaches beyond
+// it). Any
 // other difference (another fill, colour, place or number of operations) changes the whole
 // area. It knows nothing of FLTK: the text's measure comes from the caller.
 #pragma once
@@ -16,16 +17,17 @@
 
 namespace platform::fltk {
 
-struct TextMeasure {
-  std::function<double(std::string_view)> width;  // the advance of a text, in pixels
-  int lineHeight = 0;                             // the row a line of text fills
+// The horizontal pixels a glyph's ink covers, from its pen position.
+struct InkSpan {
+  int left = 0;
+  int right = 0;
 };
 
-// How far a glyph may draw left or right of its advance (antialiasing, overhang), for a font
-// whose lines are `lineHeight` high: 3 pixels at 17 (96 dpi), more as the font grows.
-constexpr int GlyphInkMargin(int lineHeight) {
-  return (lineHeight + 7) / 8;
-}
+struct TextMeasure {
+  std::function<double(std::string_view)> width;  // the advance of a text, in pixels
+  std::function<InkSpan(std::string_view)> ink;   // the ink of one character's glyph
+  int lineHeight = 0;                             // the row a line of text fills
+};
 
 // The rectangles of `area` (client coordinates, at 0, 0) whose pixels differ between the
 // paint `shown` and the paint `next`: none when they are the same, the whole area when they
