@@ -1,13 +1,18 @@
 /* Starts a clock program on the X display and watches it the same way whatever toolkit it
- * uses: when its window is mapped and first painted, and when each later paint reaches the X
- * server (from XDamage events on its top-level window, which include the drawing of its
- * inferiors), plus its memory, CPU time and context switches from /proc.
+ * uses: when its window is mapped and first painted, when each later paint reaches the X
+ * server and the area it damaged (from XDamage rectangles on its top-level window, which
+ * include the drawing of its inferiors), plus its memory, CPU time and context switches from
+ * /proc. With --server, it then closes its own connection to the X server and, for that many
+ * more seconds while the program ticks, counts the CPU time of the X server (the peer of its
+ * connection) and of the program: a watcher costs the server work of its own, so none is
+ * connected then.
  *
- * usage: paint_probe SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
+ * usage: paint_probe [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
  * Prints key=value lines; "paint=" lines give each paint's realtime in seconds. */
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -26,6 +31,7 @@ struct Watched {
   double firstPaintAt; /* monotonic seconds, 0 until painted */
   int paints;
   double* paintTimes; /* realtime seconds */
+  long* paintAreas;   /* damaged pixels of each paint */
 };
 
 static double Clock(clockid_t id) {
@@ -80,9 +86,26 @@ static int IgnoreErrors(Display* d, XErrorEvent* e) {
   return 0;
 }
 
+static int CompareLongs(const void* a, const void* b) {
+  const long x = *(const long*)a, y = *(const long*)b;
+  return x < y ? -1 : x > y;
+}
+
+static void SleepSeconds(double seconds) {
+  struct timespec ts = {(time_t)seconds, (long)((seconds - (double)(time_t)seconds) * 1e9)};
+  while (nanosleep(&ts, &ts) != 0) {
+  }
+}
+
 int main(int argc, char** argv) {
+  double serverSeconds = 0;
+  if (argc > 2 && strcmp(argv[1], "--server") == 0) {
+    serverSeconds = atof(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 4) {
-    fprintf(stderr, "usage: %s SECONDS DIR PROGRAM [ARGS...]\n", argv[0]);
+    fprintf(stderr, "usage: %s [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]\n", argv[0]);
     return 2;
   }
   const double seconds = atof(argv[1]);
@@ -145,8 +168,9 @@ int main(int argc, char** argv) {
       struct Watched* w = &watched[nWatched++];
       w->id = e.xcreatewindow.window;
       w->paintTimes = static_cast<double*>(calloc(MAX_PAINTS, sizeof(double)));
+      w->paintAreas = static_cast<long*>(calloc(MAX_PAINTS, sizeof(long)));
       XSelectInput(d, w->id, StructureNotifyMask);
-      XDamageCreate(d, w->id, XDamageReportNonEmpty);
+      XDamageCreate(d, w->id, XDamageReportRawRectangles);
       XFlush(d);
     } else if (e.type == MapNotify) {
       for (int i = 0; i < nWatched; ++i) {
@@ -154,15 +178,16 @@ int main(int argc, char** argv) {
       }
     } else if (e.type == damageEvent + XDamageNotify) {
       XDamageNotifyEvent* de = (XDamageNotifyEvent*)&e;
-      XDamageSubtract(d, de->damage, None, None);
+      const long area = (long)de->area.width * de->area.height;
       for (int i = 0; i < nWatched; ++i) {
         struct Watched* w = &watched[i];
         if (w->id != de->drawable) continue;
         if (w->firstPaintAt == 0) w->firstPaintAt = mono;
-        /* The requests of one paint can come as several events: one paint per 30 ms. */
+        /* The requests of one paint come as several rectangles: one paint per 30 ms. */
         if (w->paints == 0 || real - w->paintTimes[w->paints - 1] > 0.030) {
           if (w->paints < MAX_PAINTS) w->paintTimes[w->paints++] = real;
         }
+        w->paintAreas[w->paints - 1] += area;
       }
     }
   }
@@ -178,6 +203,21 @@ int main(int argc, char** argv) {
   for (int i = 0; i < nWatched && !client; ++i) {
     if (HasWmState(d, watched[i].id)) client = &watched[i];
   }
+  /* The X server: the process at the other end of this connection (a local socket). */
+  struct ucred peer;
+  socklen_t peerSize = sizeof peer;
+  const pid_t server = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 ? peer.pid : -1;
+  double serverMs = -1, quietMs = -1;
+  if (serverSeconds > 0 && server > 0) {
+    XCloseDisplay(d); /* nothing of the probe's is left on the server */
+    const long long server0 = CpuNs(server), program0 = CpuNs(pid);
+    const double from = Clock(CLOCK_MONOTONIC);
+    SleepSeconds(serverSeconds);
+    const double took = Clock(CLOCK_MONOTONIC) - from;
+    const long long server1 = CpuNs(server), program1 = CpuNs(pid);
+    if (server0 >= 0 && server1 >= 0) serverMs = (double)(server1 - server0) / 1e6 * 60 / took;
+    if (program0 >= 0 && program1 >= 0) quietMs = (double)(program1 - program0) / 1e6 * 60 / took;
+  }
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
   if (!client) {
@@ -185,6 +225,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double steady = end - steadyAt;
+  /* The damaged area of a typical tick: the median over the paints from 2 s after the first
+   * (the start-up's paints and the window manager's first exposes are over by then). */
+  long* areas = static_cast<long*>(calloc(MAX_PAINTS, sizeof(long)));
+  int nAreas = 0;
+  for (int i = 0; i < client->paints; ++i) {
+    if (client->paintTimes[i] >= client->paintTimes[0] + 2.0) areas[nAreas++] = client->paintAreas[i];
+  }
+  if (nAreas > 0) {
+    qsort(areas, nAreas, sizeof(long), CompareLongs);
+    printf("tick_px=%ld\n", areas[nAreas / 2]);
+  }
+  if (serverMs >= 0) printf("server_cpu_ms_per_min=%.2f\n", serverMs);
+  if (quietMs >= 0) printf("quiet_cpu_ms_per_min=%.2f\n", quietMs);
+  if (serverMs >= 0 && quietMs >= 0) printf("both_cpu_ms_per_min=%.2f\n", serverMs + quietMs);
   printf("mapped_ms=%.1f\n", client->mappedAt * 1000);
   printf("painted_ms=%.1f\n", client->firstPaintAt * 1000);
   printf("vmhwm_kb=%ld\nrssanon_kb=%ld\n", hwm, anon);

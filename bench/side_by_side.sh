@@ -2,11 +2,14 @@
 # The clock side by side with xclock and the floor FLTK clock (bench/floor_clock.cpp): each
 # program is started by bench/paint_probe on an X display of its own (Xvfb + openbox), the
 # three interleaved over several rounds, and one table of medians, minima, maxima and ratios is
-# printed (bench/side_by_side_table.py).
+# printed (bench/side_by_side_table.py). After the watched seconds, the probe leaves the
+# program's X server and counts the server's CPU time and the program's for as long again,
+# with no watcher connected (openbox, the same for the three, stays).
 #
 # usage: bench/side_by_side.sh BUILD_DIR
 #   BENCH_ROUNDS   rounds (default 10; start-up figures are medians over all of them)
 #   BENCH_SECONDS  seconds each program runs in each round (default 10; 600 for the long run)
+#   BENCH_SERVER_SECONDS  seconds of that unwatched count (default BENCH_SECONDS; 0: none)
 #   BENCH_PARALLEL 1: the three programs of a round run at the same time, each on its display,
 #                  so a long run takes BENCH_SECONDS a round instead of three times that
 set -euo pipefail
@@ -15,6 +18,7 @@ build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 rounds=${BENCH_ROUNDS:-10}
 seconds=${BENCH_SECONDS:-10}
 parallel=${BENCH_PARALLEL:-0}
+server_seconds=${BENCH_SERVER_SECONDS:-$seconds}
 probe=$build/bench/paint_probe
 for need in "$probe" "$build/bench/floor_clock" "$build/shell/zonalume"; do
   [ -x "$need" ] || { echo "side_by_side: $need is not built" >&2; exit 1; }
@@ -29,12 +33,12 @@ cp "$here"/../data/* "$data"/
 run() {  # run NAME ROUND DIR PROGRAM [ARGS...]
   local name=$1 round=$2
   shift 2
-  env -u DISPLAY "$here/../scripts/with-display.sh" "$probe" "$seconds" "$@" \
+  env -u DISPLAY "$here/../scripts/with-display.sh" "$probe" --server "$server_seconds" "$seconds" "$@" \
     >"$out/$name.$round" 2>"$out/$name.$round.err" ||
     echo "side_by_side: $name failed in round $round: $(head -n 3 "$out/$name.$round.err")" >&2
 }
 
-echo "side_by_side: $rounds rounds of $seconds s per program (parallel=$parallel); load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+echo "side_by_side: $rounds rounds of $seconds s watched + $server_seconds s unwatched per program (parallel=$parallel); load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for ((r = 1; r <= rounds; r++)); do
   # The order turns each round so that none always starts first after a new display.
   for k in 0 1 2; do

@@ -68,6 +68,10 @@ def main():
         ("anonymous memory (RssAnon), MB", "rssanon_kb", 1 / 1024),
         ("anonymous memory growth while ticking, KB", "rssanon_growth_kb", 1),
         ("CPU per minute, ms", "cpu_ms_per_min", 1),
+        ("damaged pixels per tick (median of the round's ticks)", "tick_px", 1),
+        ("X server CPU per minute, nothing watching, ms", "server_cpu_ms_per_min", 1),
+        ("program CPU per minute, nothing watching, ms", "quiet_cpu_ms_per_min", 1),
+        ("program + X server CPU per minute, ms", "both_cpu_ms_per_min", 1),
         ("wake-ups per minute", "wakeups_per_min", 1),
         ("exec to window mapped, ms", "mapped_ms", 1),
         ("exec to first painted frame, ms", "painted_ms", 1),
@@ -101,7 +105,9 @@ def main():
         print(f"| {label} | " + " | ".join(fn(ticks[p]) for p in PROGRAMS) + " | | |")
     print()
     print("cells: median (min-max) over the rounds; paint figures pool every steady paint of "
-          "every round (from 2 s after the first paint).")
+          "every round (from 2 s after the first paint). The X server's CPU and the program's "
+          "'nothing watching' CPU are counted over the same seconds after the probe has left "
+          "the server (openbox stays connected).")
 
 
 main()
