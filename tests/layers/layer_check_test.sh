@@ -69,6 +69,14 @@ expect "stray include, whole tree" \
   "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
   whole_tree
 
+# The source root and the file reached through a symbolic link, as when the build tree was
+# configured from a linked path.
+ln -s "$work/tree" "$work/link"
+expect "stray include, the root through a link" \
+  "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
+  "$check" "$work/link/$rules" "$work/link" --stamp "$work/stamp" --depfile "$work/stamp.d" \
+  "$work/link/platform/model/windows.cpp"
+
 fresh_copy
 sed -i '1i #include "platform/drivers/fltk/fltk_driver.h"' "$work/tree/platform/model/model_state.h"
 expect "stray include in a header the source reaches" \

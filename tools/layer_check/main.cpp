@@ -170,7 +170,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   std::error_code ec;
-  const fs::path rulesFile = fs::absolute(argv[1], ec).lexically_normal();
+  const fs::path rulesFile = fs::weakly_canonical(fs::absolute(argv[1], ec), ec);
   const fs::path root = fs::weakly_canonical(fs::absolute(argv[2], ec), ec);
   std::string stamp;
   std::string depfile;
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     } else if (arg.starts_with("--")) {
       return Usage();
     } else {
-      files.push_back(fs::absolute(arg, ec).lexically_normal());
+      files.push_back(fs::weakly_canonical(fs::absolute(arg, ec), ec));
     }
   }
   const bool wholeTree = stamp.empty() && depfile.empty() && files.empty();
