@@ -148,7 +148,9 @@ class DialogInputTest : public DisplayTest {
   }
   // Runs the dialog `name` with `run`; the first step gives the dialog the input focus.
   void RunDialog(const char* name, DialogRun& run) {
-    run.steps.insert(run.steps.begin(), [](HWND hdlg) { FocusWindow(DialogWindow(hdlg)); });
+    run.steps.insert(run.steps.begin(), [](HWND hdlg) {
+      EXPECT_TRUE(FocusWindow(DialogWindow(hdlg))) << "the dialog was not viewable and focused";
+    });
     gRun = &run;
     DialogBox(instance_, name, 0, TestDlgProc);
     gRun = nullptr;

@@ -7,6 +7,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/drivers/fltk/message_box.h"
@@ -42,6 +47,42 @@ Time NextEventTime(Time gap = 50) {
   return time;
 }
 
+// X errors the tests' own connection (the driver's) received; X reports them asynchronously,
+// so the handler keeps them for the test's end. Errors of other connections (a test's own
+// window manager) are theirs.
+std::mutex errorsMutex;
+std::vector<std::string> xErrors;
+
+int RecordXError(Display* display, XErrorEvent* event) {
+  if (display != fl_display) return 0;
+  char text[256] = {};
+  XGetErrorText(display, event->error_code, text, sizeof text);
+  char request[64] = {};
+  XGetErrorDatabaseText(display, "XRequest", std::to_string(event->request_code).c_str(), "?",
+                        request, sizeof request);
+  const std::lock_guard lock(errorsMutex);
+  xErrors.push_back(std::string(text) + " in request " + std::to_string(event->request_code) +
+                    " (" + request + ")");
+  return 0;
+}
+
+bool Viewable(const Fl_Window* window) {
+  XWindowAttributes attributes{};
+  return window != nullptr && fl_xid(window) != 0 &&
+         XGetWindowAttributes(fl_display, fl_xid(window), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+// Polls the X server (no toolkit events are handled) until `done` holds or the bound passes.
+bool PollServer(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + milliseconds(kSettleTimeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return true;
+}
+
 }  // namespace
 
 void DisplayTest::SetUp() {
@@ -49,11 +90,21 @@ void DisplayTest::SetUp() {
   driver_ = OpenFltkDriver(&error);
   // make test always provides a display: no display here is a broken set-up, not a skip.
   ASSERT_NE(driver_, nullptr) << error;
+  TakeXErrors();
+  XSetErrorHandler(RecordXError);
 }
 
 void DisplayTest::TearDown() {
+  XSync(fl_display, False);
+  for (const std::string& e : TakeXErrors()) ADD_FAILURE() << "X error: " << e;
   driver_.reset();
   Fl::wait(0.01);
+}
+
+std::vector<std::string> TakeXErrors() {
+  if (fl_display != nullptr) XSync(fl_display, False);
+  const std::lock_guard lock(errorsMutex);
+  return std::exchange(xErrors, {});
 }
 
 bool DisplayTest::PumpUntil(const std::function<bool()>& done, milliseconds timeout) {
@@ -95,14 +146,7 @@ Fl_Window* DisplayTest::WindowFor(WindowHandle id) {
 
 Fl_Window* DisplayTest::ShowAndMap(WindowHandle id) {
   driver_->ShowTopLevel(id, true);
-  auto viewable = [id] {
-    Fl_Window* w = WindowFor(id);
-    XWindowAttributes attributes{};
-    return w != nullptr && fl_xid(w) != 0 &&
-           XGetWindowAttributes(fl_display, fl_xid(w), &attributes) &&
-           attributes.map_state == IsViewable;
-  };
-  if (!PumpUntil(viewable)) return nullptr;
+  if (!PumpUntil([id] { return Viewable(WindowFor(id)); })) return nullptr;
   Pump(milliseconds(150));  // let the window manager finish placing and decorating it
   return WindowFor(id);
 }
@@ -251,9 +295,17 @@ void SendDeleteWindow(const Fl_Window* window) {
   XFlush(fl_display);
 }
 
-void FocusWindow(const Fl_Window* window) {
+bool FocusWindow(const Fl_Window* window) {
+  // Focus on a window that is not viewable is an X error (BadMatch): a window manager may map
+  // a shown window seconds later.
+  if (!PollServer([window] { return Viewable(window); })) return false;
   XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
-  XSync(fl_display, False);
+  return PollServer([window] {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    return focus == fl_xid(window);
+  });
 }
 
 void FakeMoveTo(const Fl_Window* window, int x, int y) {

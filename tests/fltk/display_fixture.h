@@ -47,6 +47,10 @@ class DisplayTest : public ::testing::Test {
   std::vector<InputEvent> events_;
 };
 
+// The X errors the driver's connection received since the last call (TearDown fails the test
+// on any left).
+std::vector<std::string> TakeXErrors();
+
 // The metrics the driver reports: where its windows sit inside the model's frames.
 const Metrics& DisplayMetrics();
 
@@ -77,7 +81,9 @@ void SendDeleteWindow(const Fl_Window* window);
 // goes where the pointer is and to the window with the input focus, and the X server
 // stamps it with its own times. Each call queues its events and returns; a delay in
 // milliseconds before each event keeps a human pace.
-void FocusWindow(const Fl_Window* window);  // gives the window the input focus
+// Gives the window the input focus once it is viewable; false when it did not become viewable
+// or did not get the focus within the bound.
+[[nodiscard]] bool FocusWindow(const Fl_Window* window);
 void FakeMoveTo(const Fl_Window* window, int x, int y);
 // `count` left clicks at x, y of the window, 120 ms apart (2: a double-click).
 void FakeClick(const Fl_Window* window, int x, int y, int count = 1);

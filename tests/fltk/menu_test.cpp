@@ -123,7 +123,7 @@ TEST_F(MenuTest, F10AndALoneAltSelectTheBar) {
         Case{"F10, Right, Left, Enter", {XK_F10, XK_Right, XK_Left, XK_Return}, true}}) {
     SCOPED_TRACE(c.name);
     events_.clear();
-    FocusWindow(window_);
+    ASSERT_TRUE(FocusWindow(window_)) << "the window was not viewable and focused";
     for (unsigned long key : c.keys) FakeKey(key, 0, 150);
     Pump(std::chrono::milliseconds(250 * static_cast<int>(c.keys.size()) + 300));
     InputEvent event;
