@@ -9,6 +9,8 @@
 #
 # usage: clock_set_test.sh PROGRAM
 set -u
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 program=$1
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 \
   2>/dev/null | head -n 1)
@@ -46,15 +48,7 @@ start() {
     FAKETIME_NO_CACHE=1 NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     exec "$program" >/dev/null) &
   pids+=($!)
-  # Searched again until it shows: a search ends with an X error when another test's window
-  # goes while it walks the tree (the tests share one display).
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name "^Zonalume - $name\$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "no window for $name appeared"
+  wid=$(find_window "^Zonalume - $name\$") || fail "no window for $name appeared"
 }
 
 start Subject +0
@@ -63,9 +57,12 @@ start NoShift +0
 same=$wid
 start HourOff -1h
 back=$wid
-sleep 1.5  # the first paint fits each window to its title
+for w in "$subject" "$same" "$back"; do  # the first paint fits each window to its title
+  wait_settled "$w" || fail "window $w did not settle"
+done
 
-# Waits until a tenth of the current second has gone (every instance paints at the second).
+# Waits until a tenth of the current second has gone (every instance paints at the second): the
+# shots are taken between two ticks, not to let anything happen.
 mid_second() {
   local ns
   ns=$(date +%N)

@@ -6,6 +6,8 @@
 #
 # usage: desktop_test.sh PROGRAM DATA_DIR
 set -u
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 program=$1
 data=$2
 
@@ -29,10 +31,9 @@ title="Zonalume - Kathmandu"
 (cd "$work" && exec "$program") &
 pid=$!
 
-wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - ")
-[ -n "$wid" ] || fail "no window titled \"Zonalume - ...\" appeared"
-# The first paint re-titles and re-sizes; give the window manager a moment to settle.
-sleep 1
+wid=$(find_window "^Zonalume - ") || fail "no window titled \"Zonalume - ...\" appeared"
+# The first paint re-titles and re-sizes.
+wait_settled "$wid" || fail "the window did not settle"
 
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "$title" ] || fail "title is \"$name\", expected \"$title\""
@@ -61,13 +62,7 @@ awk -v d="$darkest" -v m="$mean" 'BEGIN { exit !(d < 0.3 && m > 0.7) }' ||
 # Close it as a user would; the program must end with status 0.
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 xdotool key --clearmodifiers alt+F4 2>/dev/null
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "the program did not end after its window was closed"
-fi
+wait_exit "$pid" || fail "the program did not end after its window was closed"
 wait "$pid"
 status=$?
 pid=

@@ -14,16 +14,16 @@ program=$1
 data=$2
 shots=$3
 mkdir -p "$shots"
-find_window="$(dirname "$0")/../../scripts/find-window.sh"
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 
-xvfb= wm= pid= work=
+pid= work=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
+  [ -n "$pid" ] && wait "$pid" 2>/dev/null
+  stop_private_display
   [ -n "$work" ] && rm -rf "$work"
-  pid= wm= xvfb= work=
+  pid= work=
 }
 trap cleanup EXIT
 fail() {
@@ -51,73 +51,76 @@ caption_text_width() {
     -fill black +opaque "#FFFFFF" -format "%@" info: 2>/dev/null | sed 's/x.*//'
 }
 
-# Starts Xvfb with the resolution resource and openbox on it. -noreset keeps the resource when
-# the last client leaves.
-start_display() {
-  local dpi=$1 fdfile
-  fdfile=$(mktemp)
-  Xvfb -noreset -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
+# The caption text width of window $1, saved as $2, once two shots a tenth of a second apart
+# agree (the window manager redraws the title after each change).
+steady_caption_width() {
+  local last="" now end=$((SECONDS + ZL_WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=$(caption_text_width "$1" "$2")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+    sleep 0.1
   done
-  [ -s "$fdfile" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fdfile")"
-  rm -f "$fdfile"
-  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || fail "xrdb failed"
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.05
-  done
-  sleep 0.5  # openbox announces itself before it is ready to manage windows
+  echo "timed out after $ZL_WAIT_SECONDS s waiting for the caption of $1 to stay the same;" \
+    "last seen: '${last}' px" >&2
+  return 1
+}
+
+# The window's size is WIDTH (given) by anything.
+width_is() {
+  local size
+  size=$(window_geometry "$1") || { echo "no window"; return 1; }
+  echo "$size"
+  [ "${size%%x*}" = "$2" ]
 }
 
 # dpi, then the menu bar's height and the average character width there (25 and 8 at 96 dpi,
 # scaled by dpi / 96): where to click "Location" on the menu bar.
 check_at() {
   local dpi=$1 menu=$2 ave=$3 wid did fitted full dialog dialog_full
-  start_display "$dpi"
+  # The resolution is set before openbox starts, as its title font follows it.
+  start_private_display "$dpi" 1600x1200 || fail "$dpi dpi: no private display"
   work=$(mktemp -d)
   cp "$data"/* "$work"/
   printf 'Marquesas Islands:-9.5\nAden:3\n' >"$work/zonalume.dat"
   (cd "$work" && exec "$program") &
   pid=$!
-  wid=$("$find_window" "^Zonalume - Marquesas Islands$" 10 --onlyvisible)
-  [ -n "$wid" ] || fail "$dpi dpi: no main window"
-  sleep 1  # the first paint fits the window; let the window manager settle
+  wid=$(find_window "^Zonalume - Marquesas Islands$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
+    fail "$dpi dpi: no main window"
+  wait_settled "$wid" || fail "$dpi dpi: the main window did not settle"  # fitted at first paint
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
-  sleep 0.3
 
-  fitted=$(caption_text_width "$wid" "$shots/main-$dpi.png") || fail "$dpi dpi: no screenshot"
+  fitted=$(steady_caption_width "$wid" "$shots/main-$dpi.png") || fail "$dpi dpi: no screenshot"
 
   # The Location dialog, through a click on the menu bar's "Location".
   geometry "$wid"
   xdotool mousemove --sync $((X + 3 * ave)) $((Y + menu / 2))
-  sleep 0.2
   xdotool click 1
-  did=$("$find_window" "^Select a Location$" 10 --onlyvisible)
-  [ -n "$did" ] || fail "$dpi dpi: the Location dialog did not open"
-  sleep 0.5
-  dialog=$(caption_text_width "$did" "$shots/location-$dpi.png") || fail "$dpi dpi: no dialog shot"
+  did=$(find_window "^Select a Location$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
+    fail "$dpi dpi: the Location dialog did not open"
+  wait_settled "$did" || fail "$dpi dpi: the Location dialog did not settle"
+  dialog=$(steady_caption_width "$did" "$shots/location-$dpi.png") ||
+    fail "$dpi dpi: no dialog shot"
   xdotool windowactivate --sync "$did" >/dev/null 2>&1
   xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 50); do
-    xdotool search --name "^Select a Location$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
+  wait_until "the Location dialog to close" "$ZL_WAIT_SECONDS" \
+    sh -c '! xdotool search --name "^Select a Location$"' >/dev/null ||
+    fail "$dpi dpi: the Location dialog did not close"
 
   # The same captions in a main window wide enough for any of them.
   xdotool windowmove --sync "$wid" 0 100 >/dev/null 2>&1
   xdotool windowsize --sync "$wid" 1500 "$HEIGHT" >/dev/null 2>&1
+  wait_until "the main window to be 1500 wide" "$ZL_WAIT_SECONDS" width_is "$wid" 1500 \
+    >/dev/null || fail "$dpi dpi: the main window was not widened"
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
-  sleep 0.5
-  full=$(caption_text_width "$wid" "$shots/wide-$dpi.png")
+  full=$(steady_caption_width "$wid" "$shots/wide-$dpi.png")
   xdotool set_window --name "Select a Location" "$wid"
-  sleep 0.5
-  dialog_full=$(caption_text_width "$wid" "$shots/wide-dialog-caption-$dpi.png")
+  wait_until "the main window to be titled as the dialog" "$ZL_WAIT_SECONDS" \
+    window_named "^Select a Location$" >/dev/null || fail "$dpi dpi: the title did not change"
+  dialog_full=$(steady_caption_width "$wid" "$shots/wide-dialog-caption-$dpi.png")
 
   echo "dpi_test: $dpi dpi: title text $fitted px (whole: $full), dialog caption $dialog px" \
     "(whole: $dialog_full)"

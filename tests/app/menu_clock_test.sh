@@ -20,28 +20,34 @@ below_options() {
 shot closed
 [ "$(below_options closed)" = FFFFFF ] || fail "the client area below the menu bar is not white"
 
-# A click on Options, pressed and released as a hand does.
+# menu_is open|closed: a shot shows the drop-down below Options, or the white client area.
+menu_is() {
+  shot now
+  local colour
+  colour=$(below_options now)
+  if [ "$1" = open ] && [ "$colour" != FFFFFF ]; then return 0; fi
+  if [ "$1" = closed ] && [ "$colour" = FFFFFF ]; then return 0; fi
+  echo "colour $colour below Options"
+  return 1
+}
+# The clock text changed since the shot "open1", with the menu still open.
+ticked_behind_menu() {
+  menu_is open || return 1
+  [ "$(compare -metric AE "$work/now.png" "$work/open1.png" null: 2>&1)" != 0 ] ||
+    { echo "the same picture as when the menu opened"; return 1; }
+}
+
+# A click on Options, pressed and released as a hand does (a tenth of a second between).
 xdotool mousemove --window "$wid" 100 12 mousedown 1
 sleep 0.1
 xdotool mouseup 1
-sleep 0.3
-shot open1
-sleep 1.2
-shot open2
-sleep 1.0
-shot open3
-[ "$(below_options open1)" != FFFFFF ] || fail "the Options menu did not open"
-[ "$(below_options open3)" != FFFFFF ] || fail "the Options menu closed by itself"
-same() {
-  [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
-}
-if same open1 open2 && same open2 open3; then
-  fail "the clock did not change in the 2.2 s the menu was open"
-fi
+wait_until "the Options menu to open" 20 menu_is open >/dev/null ||
+  fail "the Options menu did not open"
+cp "$work/now.png" "$work/open1.png"
+wait_until "the clock to tick behind the open menu" 20 ticked_behind_menu >/dev/null ||
+  fail "the clock did not change while the menu was open (or the menu closed by itself)"
 
 xdotool key Escape
-sleep 0.5
-shot after
-[ "$(below_options after)" = FFFFFF ] || fail "Escape did not close the menu"
+wait_until "the menu to close" 20 menu_is closed >/dev/null || fail "Escape did not close the menu"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "menu_clock_test: the clock ticked behind the open Options menu"

@@ -8,6 +8,8 @@
 #
 # usage: install_test.sh BUILD_DIR SOURCE_DIR   (under scripts/with-display.sh)
 set -u
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 build=$1
 source=$2
 
@@ -64,9 +66,8 @@ start_clock() {
   shift
   (cd "$empty" && exec env HOME="$home" "$@") &
   pids+=($!)
-  wid=$("$source/scripts/find-window.sh" "^Zonalume - ")
-  [ -n "$wid" ] || fail "no clock window appeared for: $*"
-  sleep 0.5
+  wid=$(find_window "^Zonalume - ") || fail "no clock window appeared for: $*"
+  wait_settled "$wid" || fail "the clock window did not settle"
   local name
   name=$(xdotool getwindowname "$wid")
   [ "$name" = "Zonalume - $want" ] || fail "title \"$name\", expected \"Zonalume - $want\""
@@ -76,11 +77,7 @@ close_clock() {
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   xdotool key --clearmodifiers alt+F4 2>/dev/null
   local pid=${pids[-1]}
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the clock did not end after its window was closed"
+  wait_exit "$pid" || fail "the clock did not end after its window was closed"
   wait "$pid"
   local status=$?
   unset 'pids[-1]'
@@ -103,17 +100,17 @@ help=
 for _ in 1 2 3; do
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   xdotool key --clearmodifiers alt+h
-  sleep 0.5
+  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null || continue
   xdotool key --clearmodifiers i
-  help=$("$source/scripts/find-window.sh" "^Zonalume Help$" 3)
-  [ -n "$help" ] && break
+  help=$(find_window "^Zonalume Help$") && break
   echo "install_test: Help > Index: no help window yet, trying again" >&2
   xdotool key --clearmodifiers Escape  # a menu left open
 done
 [ -n "$help" ] || fail "Help > Index showed no \"Zonalume Help\" window"
 xdotool windowactivate --sync "$help" >/dev/null 2>&1
 xdotool key --clearmodifiers alt+F4
-sleep 0.3
+wait_until "the help window to close" "$ZL_WAIT_SECONDS" \
+  sh -c '! xdotool search --name "^Zonalume Help$"' >/dev/null || fail "the help window stayed"
 close_clock
 
 # The user edits the list and the zone; a second start (XDG_CONFIG_HOME now set) keeps both.
