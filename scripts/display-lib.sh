@@ -161,11 +161,22 @@ start_private_display() {
   xmessage -title zl-wm-probe -geometry +0+0 probe >/dev/null 2>&1 &
   probe=$!
   local wid
-  wid=$(wait_until "the window manager's probe window" "$ZL_WAIT_SECONDS" \
-    window_named '^zl-wm-probe$') &&
-    wait_until "openbox to frame its probe window" "$ZL_WAIT_SECONDS" \
-      window_managed "$wid" >/dev/null
-  local status=$?
+  # A map request that comes while openbox is still starting can be dropped: the probe is
+  # mapped again each second until it is framed.
+  local status=1 tries seen=""
+  if wid=$(wait_until "the window manager's probe window" "$ZL_WAIT_SECONDS" \
+    window_named '^zl-wm-probe$'); then
+    for ((tries = 0; tries < ZL_WAIT_SECONDS * 10; tries++)); do
+      if seen=$(window_managed "$wid"); then
+        status=0
+        break
+      fi
+      [ $((tries % 10)) = 9 ] && xdotool windowmap "$wid" >/dev/null 2>&1
+      sleep 0.1
+    done
+    [ "$status" = 0 ] || echo "timed out after $ZL_WAIT_SECONDS s waiting for openbox to" \
+      "frame its probe window; last seen: $seen" >&2
+  fi
   kill "$probe" 2>/dev/null
   wait "$probe" 2>/dev/null
   # The probe is gone from the window manager's list before any test window comes.
