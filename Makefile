@@ -28,10 +28,11 @@ FUZZ_PACKAGES  := clang libclang-rt-dev
 BENCH_PACKAGES := time x11-apps libxdamage-dev python3
 # The installed tree's checks in `make test`.
 TEST_PACKAGES  += desktop-file-utils appstream man-db
-# `make package`: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), lintian.
-PACKAGE_PACKAGES := dpkg-dev lintian
+# `make package`: dpkg-buildpackage and debhelper, lintian, and diffoscope to show where two
+# builds differ; the rest of debian/control's Build-Depends are the build and test packages
+# (dpkg-buildpackage stops when one is missing).
+PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev tzdata
 PACKAGE_DIR  ?= build-package
-BUILDFLAGS   := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots clean
 
@@ -80,20 +81,21 @@ bench: test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	bench/run.sh $(BUILD_DIR)
 
-# The .deb, built for /usr with Debian's compiler and linker flags, then checked.
+# The source package and the .deb, built by dpkg-buildpackage from a copy of the tree (its
+# tests run, those on a display where Xvfb is installed) and checked. A second build, started a
+# little later in another directory, with another umask and without the tests, must give the
+# same .deb files byte for byte.
 package: deps
 	@scripts/install-deps.sh $(PACKAGE_PACKAGES)
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF $(CMAKE_FLAGS) \
-	  -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CXXFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
-	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cd $(PACKAGE_DIR) && cpack -G DEB
-	scripts/check-package.sh $(PACKAGE_DIR)/zonalume_*.deb
+	scripts/build-package.sh $(PACKAGE_DIR) & first=$$!; sleep 2; \
+	  (umask 0002 && DEB_BUILD_OPTIONS=nocheck scripts/build-package.sh $(PACKAGE_DIR)-again -b); \
+	  again=$$?; wait $$first && [ $$again -eq 0 ]
+	scripts/check-package.sh $(PACKAGE_DIR)
+	scripts/check-reproducible.sh $(PACKAGE_DIR) $(PACKAGE_DIR)-again
 
 screenshots: configure test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	scripts/with-display.sh scripts/screenshots.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(PACKAGE_DIR)-again

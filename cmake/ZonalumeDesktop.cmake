@@ -33,7 +33,7 @@ install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.metainfo.xml
 find_program(ZL_GZIP gzip REQUIRED)
 set(ZL_COMPRESSED "")
 foreach(source ${ZL_DESKTOP_DIR}/zonalume.1 ${ZL_DESKTOP_DIR}/zonalume-launch.1
-               ${ZL_DESKTOP_DIR}/changelog)
+               ${PROJECT_SOURCE_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(plain "${ZL_DESKTOP_BUILD}/${name}")
   add_custom_command(
