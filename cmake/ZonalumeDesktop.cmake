@@ -1,6 +1,6 @@
 # The desktop files: the launcher's menu entry, the AppStream metainfo, the icon in the hicolor
 # theme (PNGs made from resources/globe.icon by the build) and the manual pages.
-set(ZL_APP_ID "io.github.zonalume.Zonalume")
+set(ZL_APP_ID "io.github.zonalume.zonalume")
 set(ZL_DESKTOP_DIR "${PROJECT_SOURCE_DIR}/desktop")
 set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
 

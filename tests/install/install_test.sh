@@ -22,7 +22,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&
 usr="$stage/usr"
 
 # ---- Every file in its place (the list the package is checked against too), and no other.
-app=io.github.zonalume.Zonalume
+app=io.github.zonalume.zonalume
 list="$source/tests/install/installed_files.txt"
 (cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/found"
 sort "$list" | diff - "$work/found" >"$work/diff" ||

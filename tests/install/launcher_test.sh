@@ -23,7 +23,7 @@ fail() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-app=io.github.zonalume.Zonalume
+app=io.github.zonalume.zonalume
 class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app.desktop")
 
 home="$work/home"
