@@ -2,7 +2,8 @@
 # Builds the Debian package as from a fresh clone: copies the files a clone would hold into
 # OUT_DIR/zonalume-VERSION/ (with the time of the copy as their time) and runs
 # dpkg-buildpackage there, which leaves the source package, the .deb, its debug symbols and
-# the .changes in OUT_DIR, and the whole log in OUT_DIR/build.log. In a git checkout
+# the .changes in OUT_DIR, and the whole log in OUT_DIR/build.log. The copy is removed at the
+# end, so that no second source tree stays inside the repository. In a git checkout
 # SOURCE_DATE_EPOCH is the last commit's date, so every build of one commit gives the same
 # .deb; elsewhere dpkg takes the date of debian/changelog.
 #
@@ -17,6 +18,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 src="$out/zonalume-$version"
 mkdir "$src"
+trap 'rm -rf "$src"' EXIT
 
 if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
   # Tracked files and new ones that are not ignored, as they are in the working tree.
