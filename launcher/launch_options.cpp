@@ -1,5 +1,42 @@
 #include "launcher/launch_options.h"
 
+namespace {
+
+// "-s", "-cs", "-ssc": the clock's own letters written as an option.
+bool IsClockLetters(const std::string& a) {
+  return a.size() >= 2 && a[0] == '-' && a.find_first_not_of("cs", 1) == std::string::npos;
+}
+
+// Takes the value of option `name` (given as `a`, at arguments[i]): "--name=VALUE" or the
+// next argument. Returns false, with the error set, when there is none.
+bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
+               const std::string& what, std::optional<std::string>& out, std::string& error) {
+  const std::string& a = arguments[i];
+  std::string value;
+  if (a.size() > name.size() && a[name.size()] == '=') {
+    value = a.substr(name.size() + 1);
+    if (value.empty()) {
+      error = "option " + name + " needs " + what;
+      return false;
+    }
+  } else {
+    if (i + 1 >= arguments.size() || arguments[i + 1] == "--" || arguments[i + 1].empty()) {
+      error = "option " + a + " needs " + what;
+      return false;
+    }
+    value = arguments[++i];
+  }
+  out = value;
+  return true;
+}
+
+bool IsOption(const std::string& a, const std::string& name) {
+  return a == name || (a.starts_with(name) && a.size() > name.size() && a[name.size()] == '=' &&
+                       name.starts_with("--"));
+}
+
+}  // namespace
+
 LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
   LaunchOptions options;
   std::size_t i = 0;
@@ -11,23 +48,24 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
     }
     if (a == "-h" || a == "--help") {
       options.help = true;
-    } else if (a == "-d" || a == "--dir") {
-      if (i + 1 >= arguments.size()) {
-        options.error = "option " + a + " needs a directory";
+    } else if (a == "--version") {
+      options.version = true;
+    } else if (a == "-d" || IsOption(a, "--dir")) {
+      if (!TakeValue(arguments, i, a == "-d" ? "-d" : "--dir", "a directory", options.directory,
+                     options.error))
         return options;
-      }
-      options.directory = arguments[++i];
-    } else if (a.starts_with("--dir=")) {
-      options.directory = a.substr(6);
-    } else {
-      break;  // the clock's letters start here
-    }
-    if (options.directory && options.directory->empty()) {
-      options.error = "the directory name is empty";
+    } else if (IsOption(a, "--place")) {
+      if (!TakeValue(arguments, i, "--place", "a place's name", options.place, options.error))
+        return options;
+    } else if (a.starts_with("-") && a.size() > 1 && !IsClockLetters(a)) {
+      options.error = "unknown option " + a;
       return options;
+    } else {
+      options.programArguments.push_back(a);  // the clock's letters
     }
   }
-  options.programArguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+  options.programArguments.insert(options.programArguments.end(),
+                                  arguments.begin() + static_cast<std::ptrdiff_t>(i),
                                   arguments.end());
   return options;
 }

@@ -1,8 +1,9 @@
 // zonalume-launch: starts the clock in the user's own directory. On first use it creates the
-// directory with a copy of the shipped zonalume.dat and a zonalume.ini that names the system's
-// zone, never overwriting a file that exists; then it changes to the directory and runs the
-// clock (installed beside it) with the arguments it was given. No shell is involved: the clock
-// is started with execv.
+// directory with a copy of the shipped zonalume.dat (the place of the system's zone, or the
+// one --place names, first) and a zonalume.ini that follows the system's zone, never
+// overwriting a file that exists; in a directory that has its zonalume.dat, --place moves that
+// place to the top. Then it changes to the directory and runs the clock (installed beside it)
+// with the clock's letters. No shell is involved: the clock is started with execv.
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,13 +15,18 @@
 #include <system_error>
 #include <vector>
 
+#include "core/location_parser.h"
 #include "launcher/launch_options.h"
+#include "launcher/place_order.h"
 #include "launcher/system_zone_name.h"
 #include "launcher/user_files.h"
 
 // The shipped files' directory: relative to the launcher's own directory, or absolute.
 #ifndef ZL_DATA_DIR
 #define ZL_DATA_DIR "../share/zonalume"
+#endif
+#ifndef ZL_VERSION
+#define ZL_VERSION "unknown"
 #endif
 
 namespace fs = std::filesystem;
@@ -31,11 +37,14 @@ constexpr char kName[] = "zonalume-launch";
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: %s [-d DIR | --dir DIR] [--] [LETTERS...]\n"
+               "usage: %s [-d DIR | --dir DIR] [--place NAME] [--] [LETTERS...]\n"
+               "       %s --help | --version\n"
                "Starts the clock in DIR (default $XDG_CONFIG_HOME/zonalume, else\n"
                "~/.config/zonalume), creating its zonalume.dat and zonalume.ini on first use.\n"
-               "LETTERS go to the clock: c toggles the chime, s the seconds.\n",
-               kName);
+               "--place NAME shows that place first: it becomes the first line of DIR's\n"
+               "zonalume.dat (NAME exactly, or the one place that matches without case).\n"
+               "LETTERS go to the clock: c toggles the chime, s the seconds (also -c, -s).\n",
+               kName, kName);
 }
 
 int Fail(const std::string& message) {
@@ -54,6 +63,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s %s\n", kName, ZL_VERSION);
     return 0;
   }
 
@@ -77,8 +90,47 @@ int main(int argc, char** argv) {
   // "c/../b" is b, whether c exists or not; only b is made, and the clock runs there.
   directory = NormalDirectory(directory);
 
+  // The place to put first: the one --place names, else on first use the system zone's. A
+  // name that finds no place stops the launcher before anything is made or changed.
+  const fs::path data = fs::path(directory) / "zonalume.dat";
+  std::error_code ignored;
+  const bool firstUse = !fs::exists(fs::symlink_status(data, ignored));
+  int firstPlace = -1;
+  if (firstUse) {
+    static LocationTable shipped;  // large: kept off the stack
+    const std::optional<std::string> text = ReadShippedFile(dataDir.string(), "zonalume.dat");
+    if (text) ParseLocationText(*text, shipped);
+    if (options.place) {
+      const std::string file = (dataDir / "zonalume.dat").string();
+      if (!text) return Fail("cannot read the shipped file " + file);
+      const PlaceSearch search = FindPlace(shipped, *options.place);
+      if (search.record < 0) {
+        std::fprintf(stderr, "%s: %s", kName,
+                     PlaceNotFoundMessage(*options.place, search, file).c_str());
+        return 2;
+      }
+      firstPlace = search.record;
+    } else if (auto zone = SystemZoneName("/etc/localtime", "/etc/timezone"); zone && text) {
+      firstPlace = FindPlaceOfZone(shipped, *zone);
+    }
+  } else if (options.place) {
+    const PlaceMove move = MovePlaceFirst(data.string(), *options.place);
+    if (move.status != 0) {
+      std::fprintf(stderr, "%s: %s", kName, move.message.c_str());
+      return move.status;
+    }
+  }
+
+  // A $XDG_CONFIG_HOME (or ~/.config) made here is the user's alone.
+  if (!options.directory) {
+    const std::string configHome = fs::path(directory).parent_path().string();
+    if (const std::string error = MakePrivateDirectory(configHome); !error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", kName, error.c_str());
+    }
+  }
   const std::string error =
-      CreateUserFiles(directory, dataDir.string(), SystemZoneValue("/etc/localtime", "/etc/timezone"));
+      CreateUserFiles(directory, dataDir.string(),
+                      SettingsZoneValue("/etc/localtime", "/etc/timezone"), firstPlace);
   // The clock itself says which file it misses; a file that could not be made is not fatal.
   if (!error.empty()) std::fprintf(stderr, "%s: %s\n", kName, error.c_str());
 

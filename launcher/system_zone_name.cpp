@@ -138,19 +138,32 @@ std::optional<std::string> ConventionFromZoneFile(std::string_view contents) {
   return value;
 }
 
-std::optional<std::string> SystemZoneValue(const std::string& localtimePath,
-                                           const std::string& timezonePath) {
-  // Zone names are written with a leading ':' so that names without a '/' ("UTC") are read
-  // as zone names too.
+std::optional<std::string> SystemZoneName(const std::string& localtimePath,
+                                          const std::string& timezonePath) {
   std::vector<char> target(4096);
   const ssize_t n = ::readlink(localtimePath.c_str(), target.data(), target.size());
   if (n > 0 && static_cast<std::size_t>(n) < target.size()) {
     if (auto name = ZoneFromLinkTarget(std::string_view(target.data(), static_cast<std::size_t>(n))))
-      return ':' + *name;
+      return name;
   }
   if (auto text = ReadFilePart(timezonePath, kTimezoneLimit)) {
-    if (auto name = ZoneFromTimezoneText(*text)) return ':' + *name;
+    if (auto name = ZoneFromTimezoneText(*text)) return name;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> SettingsZoneValue(const std::string& localtimePath,
+                                             const std::string& timezonePath) {
+  const std::optional<std::string> head = ReadFilePart(localtimePath, kZoneHeadSize);
+  if (head && head->starts_with("TZif")) return ":";
+  return SystemZoneValue(localtimePath, timezonePath);
+}
+
+std::optional<std::string> SystemZoneValue(const std::string& localtimePath,
+                                           const std::string& timezonePath) {
+  // Zone names are written with a leading ':' so that names without a '/' ("UTC") are read
+  // as zone names too.
+  if (auto name = SystemZoneName(localtimePath, timezonePath)) return ':' + *name;
   if (auto contents = ZoneFileHeadAndEnd(localtimePath)) return ConventionFromZoneFile(*contents);
   return std::nullopt;
 }

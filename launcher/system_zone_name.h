@@ -18,6 +18,17 @@ std::optional<std::string> ZoneFromTimezoneText(std::string_view text);
 // "NZST-12NZDT,..." gives "STD-12NZDT,...". Nothing when the file has no such rule.
 std::optional<std::string> ConventionFromZoneFile(std::string_view contents);
 
+// The name of the system's zone ("Europe/Berlin"): the link /etc/localtime's, else the one in
+// /etc/timezone; nothing when neither names one. The paths are parameters for the tests.
+std::optional<std::string> SystemZoneName(const std::string& localtimePath,
+                                          const std::string& timezonePath);
+
+// The TZ value for the zonalume.ini the launcher writes: ":" (the system's own zone, so that a
+// later change of the machine's zone shows without editing the file) when /etc/localtime is a
+// zone file, else SystemZoneValue's.
+std::optional<std::string> SettingsZoneValue(const std::string& localtimePath,
+                                             const std::string& timezonePath);
+
 // The TZ value that names the system's zone: the link /etc/localtime's zone name, else the
 // name in /etc/timezone, else the rule at the end of /etc/localtime; nothing when none works.
 // The paths are parameters for the tests.

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/location_parser.h"
 #include "launcher/file_part.h"
+#include "launcher/place_order.h"
 
 namespace fs = std::filesystem;
 
@@ -24,14 +26,17 @@ std::optional<std::string> ReadShipped(const fs::path& path) {
   return text;
 }
 
-// Writes `text` to `path` unless a file of that name exists. The text goes to a temporary
-// file first and is linked into place, so a half-written file never appears under the name
-// and two launchers starting at once cannot overwrite each other.
-std::string WriteNewFile(const fs::path& path, const std::string& text) {
+// Writes `text` to a new temporary file beside `path` (mode `mode`) and gives its name, or an
+// error message in `error`.
+std::string WriteTemporary(const fs::path& path, const std::string& text, mode_t mode,
+                           std::string& error) {
   std::string temp = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return "cannot write in " + path.parent_path().string() + ": " + std::strerror(errno);
-  ::fchmod(fd, 0644);
+  if (fd < 0) {
+    error = "cannot write in " + path.parent_path().string() + ": " + std::strerror(errno);
+    return "";
+  }
+  ::fchmod(fd, mode);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -42,14 +47,37 @@ std::string WriteNewFile(const fs::path& path, const std::string& text) {
   const bool written = done == text.size() && ::fsync(fd) == 0;
   const int writeErrno = errno;
   ::close(fd);
-  std::string error;
   if (!written) {
     error = "cannot write " + path.string() + ": " + std::strerror(writeErrno);
-  } else if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+    ::unlink(temp.c_str());
+    return "";
+  }
+  return temp;
+}
+
+// Writes `text` to `path` unless a file of that name exists. The text goes to a temporary
+// file first and is linked into place, so a half-written file never appears under the name
+// and two launchers starting at once cannot overwrite each other.
+std::string WriteNewFile(const fs::path& path, const std::string& text) {
+  std::string error;
+  const std::string temp = WriteTemporary(path, text, 0644, error);
+  if (temp.empty()) return error;
+  if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
     error = "cannot create " + path.string() + ": " + std::strerror(errno);
   }
   ::unlink(temp.c_str());
   return error;
+}
+
+// The first line as the clock reads it (after any leading line feeds) replaced by `line`; a
+// CR LF file's CR stays at its end.
+std::string WithFirstLine(const std::string& text, const std::string& line) {
+  const std::size_t start = text.find_first_not_of('\n');
+  if (start == std::string::npos) return text;
+  std::size_t end = text.find('\n', start);
+  if (end == std::string::npos) end = text.size();
+  const bool cr = end > start && text[end - 1] == '\r';
+  return text.substr(0, start) + line + (cr ? "\r" : "") + text.substr(end);
 }
 
 bool Exists(const fs::path& path) {
@@ -86,8 +114,59 @@ std::string SettingsWithZone(const std::string& shipped, const std::string& tzVa
   return shipped.substr(0, start) + "TZ=" + tzValue + (cr ? "\r" : "") + shipped.substr(end);
 }
 
+std::string UserSettings(const std::string& shipped, const std::string& tzValue) {
+  return WithFirstLine(SettingsWithZone(shipped, tzValue), kUserSettingsFirstLine);
+}
+
+std::optional<std::string> ReadShippedFile(const std::string& dataDirectory, const char* name) {
+  return ReadShipped(fs::path(dataDirectory) / name);
+}
+
+std::string MakePrivateDirectory(const std::string& directory) {
+  const fs::path dir{NormalDirectory(directory)};
+  struct stat st{};
+  if (::lstat(dir.c_str(), &st) == 0 || errno != ENOENT) return "";
+  std::error_code made;
+  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), made);
+  if (::mkdir(dir.c_str(), 0700) != 0) {
+    return "cannot make the directory " + dir.string() + ": " + std::strerror(errno);
+  }
+  ::chmod(dir.c_str(), 0700);  // whatever the umask took away
+  return "";
+}
+
+PlaceMove MovePlaceFirst(const std::string& path, const std::string& name) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) {
+    return {1, "cannot read " + path + ": " + std::strerror(errno) + "\n"};
+  }
+  if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) {
+    return {1, path + " is " + (S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file") +
+                   "; it is left as it is, and --place changes nothing\n"};
+  }
+  std::optional<std::string> text = ReadShipped(path);
+  if (!text) {
+    return {1, "cannot read " + path + " (or it is larger than 16 MiB); it is left as it is\n"};
+  }
+  static LocationTable table;  // large: kept off the stack
+  ParseLocationText(*text, table);
+  const PlaceSearch search = FindPlace(table, name);
+  if (search.record < 0) return {2, PlaceNotFoundMessage(name, search, path)};
+  const std::string moved = WithPlaceFirst(*text, search.record);
+  if (moved == *text) return {};
+  std::string error;
+  const std::string temp = WriteTemporary(path, moved, st.st_mode & 07777, error);
+  if (temp.empty()) return {1, error + "\n"};
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "cannot replace " + path + ": " + std::strerror(errno) + "\n";
+    ::unlink(temp.c_str());
+    return {1, error};
+  }
+  return {};
+}
+
 std::string CreateUserFiles(const std::string& directory, const std::string& dataDirectory,
-                            const std::optional<std::string>& tzValue) {
+                            const std::optional<std::string>& tzValue, int firstPlace) {
   const fs::path dir{NormalDirectory(directory)};
   std::error_code made;
   fs::create_directories(dir, made);
@@ -102,7 +181,10 @@ std::string CreateUserFiles(const std::string& directory, const std::string& dat
     std::optional<std::string> text = ReadShipped(shipped / name);
     if (!text) return "cannot read the shipped file " + (shipped / name).string();
     if (tzValue && std::strcmp(name, "zonalume.ini") == 0) {
-      *text = SettingsWithZone(*text, *tzValue);
+      *text = UserSettings(*text, *tzValue);
+    }
+    if (firstPlace >= 0 && std::strcmp(name, "zonalume.dat") == 0) {
+      *text = WithPlaceFirst(*text, firstPlace);
     }
     if (std::string error = WriteNewFile(target, *text); !error.empty()) return error;
   }

@@ -63,7 +63,14 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
 
   // A missing data or settings file has been reported by now; the window was never shown.
   SetMissingFileReporter(ShowMissingFile);
-  if (!LoadLocations() || !SetUpLocalZone()) {
+  if (!LoadLocations()) {
+    // Started from a folder without the list (the applications menu's clock runs elsewhere).
+    std::fprintf(stderr,
+                 "zonalume: no zonalume.dat here; zonalume-launch runs the clock with your own "
+                 "files (~/.config/zonalume)\n");
+    return 1;
+  }
+  if (!SetUpLocalZone()) {
     return 1;
   }
 

@@ -52,7 +52,17 @@ TEST_P(MissingFileTest, ReportsOnlyTheFirstMissingFileAndNeverShowsTheWindow) {
   if (c.writeSettings) WriteSettings("TZ=UTC0");
   StartDriver(JanuaryAt(12, 0, 0), 2s);
 
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run(), c.status);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  // Without the list, one line says where the clock with the user's own files is.
+  if (!c.writeData) {
+    EXPECT_EQ(err,
+              "zonalume: no zonalume.dat here; zonalume-launch runs the clock with your own "
+              "files (~/.config/zonalume)\n");
+  } else {
+    EXPECT_EQ(err, "");
+  }
 
   const auto& boxes = driver().MessageBoxes();
   if (c.message == nullptr) {

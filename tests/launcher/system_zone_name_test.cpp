@@ -139,4 +139,23 @@ TEST_F(SystemZoneFiles, NothingWhenNoneWorks) {
   EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), std::nullopt);
 }
 
+// The settings the launcher writes follow the system's zone (":") whenever /etc/localtime is a
+// zone file, linked or copied; without one, the name /etc/timezone gives. The place put first
+// takes the name alone.
+TEST_F(SystemZoneFiles, SettingsFollowTheSystemZone) {
+  fs::create_symlink("/usr/share/zoneinfo/Europe/Berlin", Path("localtime"));
+  Write("timezone", "Asia/Tokyo\n");
+  EXPECT_EQ(SettingsZoneValue(Path("localtime"), Path("timezone")), ":");
+  EXPECT_EQ(SystemZoneName(Path("localtime"), Path("timezone")), "Europe/Berlin");
+  fs::remove(Path("localtime"));
+  fs::copy_file("/usr/share/zoneinfo/Pacific/Auckland", Path("localtime"));
+  EXPECT_EQ(SettingsZoneValue(Path("localtime"), Path("timezone")), ":");
+  EXPECT_EQ(SystemZoneName(Path("localtime"), Path("timezone")), "Asia/Tokyo");
+  fs::remove(Path("localtime"));
+  EXPECT_EQ(SettingsZoneValue(Path("localtime"), Path("timezone")), ":Asia/Tokyo");
+  fs::remove(Path("timezone"));
+  EXPECT_EQ(SettingsZoneValue(Path("localtime"), Path("timezone")), std::nullopt);
+  EXPECT_EQ(SystemZoneName(Path("localtime"), Path("timezone")), std::nullopt);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "launcher/user_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "launcher/place_order.h"
 #include "tests/launcher/temp_dir.h"
 
 namespace {
@@ -54,7 +56,7 @@ TEST_F(UserFiles, FirstUseCopiesTheDataAndNamesTheZone) {
   ASSERT_EQ(CreateUserFiles(dir.string(), shipped_, ":Asia/Kolkata"), "");
   EXPECT_EQ(Read(dir / "zonalume.dat"), Read(fs::path(shipped_) / "zonalume.dat"));
   EXPECT_EQ(Read(dir / "zonalume.ini"),
-            SettingsWithZone(Read(fs::path(shipped_) / "zonalume.ini"), ":Asia/Kolkata"));
+            UserSettings(Read(fs::path(shipped_) / "zonalume.ini"), ":Asia/Kolkata"));
   EXPECT_NE(Read(dir / "zonalume.ini").find("\nTZ=:Asia/Kolkata\n"), std::string::npos);
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
@@ -124,6 +126,65 @@ TEST_F(UserFiles, ProblemsAreReported) {
   EXPECT_NE(CreateUserFiles((root_ / "plain").string(), shipped_, std::nullopt), "");
   EXPECT_NE(CreateUserFiles((root_ / "d").string(), (root_ / "no-data").string(), std::nullopt),
             "");
+}
+
+// On first use the place to show first is the first line of the copy; the rest keep their order.
+TEST_F(UserFiles, FirstUsePutsTheChosenPlaceFirst) {
+  const std::string shipped = Read(fs::path(shipped_) / "zonalume.dat");
+  ASSERT_EQ(CreateUserFiles(root_.string(), shipped_, ":", 19), "");
+  const std::string copy = Read(root_ / "zonalume.dat");
+  EXPECT_EQ(copy.substr(0, copy.find('\n')), "Auckland:12:Pacific/Auckland");
+  EXPECT_EQ(copy.size(), shipped.size());
+  EXPECT_EQ(WithPlaceFirst(shipped, 19), copy);
+  // The settings say how to pin a zone, and follow the system's.
+  const std::string ini = Read(root_ / "zonalume.ini");
+  EXPECT_EQ(ini.substr(0, ini.find('\n')), kUserSettingsFirstLine);
+  EXPECT_NE(ini.find("\nTZ=:\n"), std::string::npos);
+}
+
+TEST_F(UserFiles, APrivateConfigDirectoryIsMadeOnlyWhenMissing) {
+  ::umask(022);
+  const fs::path config = root_ / "home" / ".config";
+  ASSERT_EQ(MakePrivateDirectory(config.string()), "");
+  EXPECT_EQ(fs::status(config).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(root_ / "home").permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(config, fs::perms::all);  // an existing one is left as it is
+  ASSERT_EQ(MakePrivateDirectory(config.string()), "");
+  EXPECT_EQ(fs::status(config).permissions() & fs::perms::all, fs::perms::all);
+}
+
+// --place in a directory that has its list: the place's line goes to the top through a
+// temporary file renamed over the list (its mode kept); a name that finds nothing, a link and
+// anything but a regular file are left alone.
+TEST_F(UserFiles, PlaceMovesToTheTopOfAnExistingList) {
+  const fs::path list = root_ / "zonalume.dat";
+  std::ofstream(list) << "Home:2\nTokyo:9:Asia/Tokyo\nParis:1\nparis:1\n";
+  fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(MovePlaceFirst(list.string(), "tokyo").status, 0);
+  EXPECT_EQ(Read(list), "Tokyo:9:Asia/Tokyo\nHome:2\nParis:1\nparis:1\n");
+  EXPECT_EQ(fs::status(list).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+
+  const PlaceMove ambiguous = MovePlaceFirst(list.string(), "PARIS");
+  EXPECT_EQ(ambiguous.status, 2);
+  EXPECT_NE(ambiguous.message.find("several places"), std::string::npos);
+  const PlaceMove unknown = MovePlaceFirst(list.string(), "Tokio");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.message.find("close matches:\n  Tokyo\n"), std::string::npos);
+  EXPECT_EQ(Read(list), "Tokyo:9:Asia/Tokyo\nHome:2\nParis:1\nparis:1\n");
+
+  const fs::path link = root_ / "link.dat";
+  fs::create_symlink(list, link);
+  EXPECT_EQ(MovePlaceFirst(link.string(), "Home").status, 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(MovePlaceFirst(root_.string(), "Home").status, 1);  // a directory
+  const fs::path fifo = root_ / "fifo.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(MovePlaceFirst(fifo.string(), "Home").status, 1);
+  EXPECT_EQ(Read(list), "Tokyo:9:Asia/Tokyo\nHome:2\nParis:1\nparis:1\n");
 }
 
 }  // namespace

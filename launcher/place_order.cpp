@@ -1,0 +1,124 @@
+#include "launcher/place_order.h"
+
+#include <algorithm>
+
+namespace {
+
+char Fold(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Folded(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), Fold);
+  return out;
+}
+
+// Edits (insert, delete, replace) from `a` to `b`, counted up to `limit` + 1.
+std::size_t EditDistance(const std::string& a, const std::string& b, std::size_t limit) {
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+constexpr std::size_t kMaxClose = 10;
+
+}  // namespace
+
+PlaceSearch FindPlace(const LocationTable& table, std::string_view name) {
+  PlaceSearch search;
+  for (int i = 0; i < table.count; ++i) {
+    if (name == table.records[i].name) {
+      search.record = i;
+      return search;
+    }
+  }
+  const std::string wanted = Folded(name);
+  std::vector<int> matches;
+  for (int i = 0; i < table.count; ++i) {
+    if (Folded(table.records[i].name) == wanted) matches.push_back(i);
+  }
+  if (matches.size() == 1) {
+    search.record = matches.front();
+    return search;
+  }
+  search.ambiguous = matches.size() > 1;
+  // The names like it: those that match without case, contain it or are contained in it, or
+  // are a typing slip or two away.
+  for (int i = 0; i < table.count && search.close.size() < kMaxClose; ++i) {
+    const std::string candidate = Folded(table.records[i].name);
+    const bool like = candidate == wanted ||
+                      (!wanted.empty() && candidate.find(wanted) != std::string::npos) ||
+                      (!candidate.empty() && wanted.find(candidate) != std::string::npos) ||
+                      EditDistance(candidate, wanted, 2) <= 2;
+    const std::string shown = table.records[i].name;
+    if (like && std::find(search.close.begin(), search.close.end(), shown) == search.close.end()) {
+      search.close.push_back(shown);
+    }
+  }
+  return search;
+}
+
+std::string PlaceNotFoundMessage(std::string_view name, const PlaceSearch& search,
+                                 const std::string& file) {
+  std::string message = search.ambiguous
+                            ? "\"" + std::string(name) + "\" names several places in " + file +
+                                  "; give one exactly as it is written:\n"
+                            : "no place is named \"" + std::string(name) + "\" in " + file;
+  if (search.ambiguous) {
+    for (const std::string& n : search.close) message += "  " + n + "\n";
+    return message;
+  }
+  if (search.close.empty()) return message + "\n";
+  message += "; close matches:\n";
+  for (const std::string& n : search.close) message += "  " + n + "\n";
+  return message;
+}
+
+int FindPlaceOfZone(const LocationTable& table, std::string_view zoneName) {
+  if (zoneName.empty()) return -1;
+  for (int i = 0; i < table.count; ++i) {
+    if (zoneName == table.records[i].zoneName) return i;
+  }
+  return -1;
+}
+
+std::string WithPlaceFirst(std::string_view text, int record) {
+  // The clock's lines: runs of line feeds separate them, so the n-th place is the n-th
+  // non-empty line.
+  int seen = -1;
+  std::size_t start = 0;
+  std::size_t end = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t next = text.find('\n', at);
+    if (next == std::string_view::npos) next = text.size();
+    if (next > at && ++seen == record) {
+      start = at;
+      end = next;
+      break;
+    }
+    at = next + 1;
+  }
+  if (seen != record || record < 0) return std::string(text);
+  if (text.substr(0, start).find_first_not_of('\n') == std::string_view::npos) {
+    return std::string(text);  // already the first place
+  }
+  const std::string line(text.substr(start, end - start));
+  std::string rest(text.substr(0, start));
+  if (end < text.size()) {
+    rest += text.substr(end + 1);  // the line and its line feed go
+  } else {
+    rest.pop_back();  // the last line: the line feed before it goes with it
+  }
+  return line + "\n" + rest;
+}
