@@ -142,7 +142,7 @@ TEST_F(DialogTest, ButtonClickIsReportedButKeysGoToTheModel) {
     EXPECT_EQ(event.window, kDialog);
   }
   SendKey(window_, XK_space);
-  Pump(std::chrono::milliseconds(100));
+  Settle();
   for (const InputEvent& e : events_) {
     EXPECT_NE(e.kind, InputEvent::Kind::kButtonClicked) << "the space bar is the model's";
   }
@@ -164,20 +164,19 @@ TEST_F(DialogTest, TheFocusBoxFollowsTheModelsFocusAtOnce) {
     return button;
   };
   driver_->SetFocus(kDialog, kOk);
-  Pump(std::chrono::milliseconds(100));
+  Settle();
   const std::vector<std::uint32_t> cancelBefore = buttonPixels(228, 164);
+  ASSERT_FALSE(cancelBefore.empty());
 
   driver_->SetFocus(kDialog, kCancel);
-  Pump(std::chrono::milliseconds(100));
-
-  ASSERT_FALSE(cancelBefore.empty());
-  EXPECT_NE(buttonPixels(228, 164), cancelBefore) << "Cancel shows no focus box";
+  EXPECT_TRUE(PumpUntil([&] { return buttonPixels(228, 164) != cancelBefore; }))
+      << "Cancel shows no focus box";
 }
 
 TEST_F(DialogTest, DisabledControlTakesNoClick) {
   driver_->SetEnabled(kOk, false);
   SendClick(window_, 30 + 32, 164 + 12);
-  Pump(std::chrono::milliseconds(150));
+  Settle();
   for (const InputEvent& e : events_) EXPECT_NE(e.kind, InputEvent::Kind::kButtonClicked);
 }
 

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -118,8 +119,14 @@ bool DisplayTest::PumpUntil(const std::function<bool()>& done, milliseconds time
   return true;
 }
 
-void DisplayTest::Pump(milliseconds duration) {
-  PumpUntil([] { return false; }, duration);
+void DisplayTest::Settle() {
+  // Three rounds: the events, the drawing they cause, and the events that drawing causes.
+  for (int round = 0; round < 3; ++round) {
+    XSync(fl_display, False);
+    Fl::check();
+    auto batch = driver_->Wait(driver_->Now());
+    events_.insert(events_.end(), batch.begin(), batch.end());
+  }
 }
 
 bool DisplayTest::TakeEvent(InputEvent::Kind kind, InputEvent* out, milliseconds timeout) {
@@ -146,9 +153,26 @@ Fl_Window* DisplayTest::WindowFor(WindowHandle id) {
 
 Fl_Window* DisplayTest::ShowAndMap(WindowHandle id) {
   driver_->ShowTopLevel(id, true);
-  if (!PumpUntil([id] { return Viewable(WindowFor(id)); })) return nullptr;
-  Pump(milliseconds(150));  // let the window manager finish placing and decorating it
-  return WindowFor(id);
+  Fl_Window* window = nullptr;
+  if (!PumpUntil([&] { return (window = WindowFor(id)) != nullptr; })) return nullptr;
+  return WaitFramed(window) ? WindowFor(id) : nullptr;
+}
+
+bool DisplayTest::WaitFramed(const Fl_Window* window) {
+  // openbox sets _NET_FRAME_EXTENTS once it has framed the window.
+  const Atom extents = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
+  auto framed = [&] {
+    if (!Viewable(window)) return false;
+    int count = 0;
+    Atom* properties = XListProperties(fl_display, fl_xid(window), &count);
+    const bool found = properties != nullptr && std::find(properties, properties + count,
+                                                          extents) != properties + count;
+    if (properties != nullptr) XFree(properties);
+    return found;
+  };
+  if (!PumpUntil(framed)) return false;
+  Settle();
+  return true;
 }
 
 const Metrics& DisplayMetrics() {

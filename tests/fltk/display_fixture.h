@@ -34,14 +34,19 @@ class DisplayTest : public ::testing::Test {
   // Runs the driver's Wait until `done` holds or `timeout` passes; keeps every event.
   bool PumpUntil(const std::function<bool()>& done,
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(kSettleTimeoutMs));
-  // Runs the driver's Wait for `duration`.
-  void Pump(std::chrono::milliseconds duration);
+  // Handles everything the X server has sent in answer to what the test did so far: a round
+  // trip makes the server process the test's requests (XTest input waits out its delays
+  // first) and send the events they cause, which are then handled and their drawing flushed.
+  // For checks that something did not happen.
+  void Settle();
   // Waits for the first kept event of `kind` and removes it from the kept events.
   bool TakeEvent(InputEvent::Kind kind, InputEvent* out,
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(kSettleTimeoutMs));
 
-  // Shows the window and waits until the window manager has mapped it.
+  // Shows the window and waits until the window manager has mapped and framed it.
   Fl_Window* ShowAndMap(WindowHandle id);
+  // Waits until the window manager has mapped and framed the shown window.
+  [[nodiscard]] bool WaitFramed(const Fl_Window* window);
 
   std::unique_ptr<Driver> driver_;
   std::vector<InputEvent> events_;

@@ -63,8 +63,7 @@ class HelpViewerTest : public DisplayTest {
       }
       return viewer != nullptr;
     });
-    Pump(std::chrono::milliseconds(200));
-    return viewer;
+    return viewer != nullptr && WaitFramed(viewer) ? viewer : nullptr;
   }
 
   // The viewer's widget of type T whose tooltip is `tip` (any tip when null).
@@ -182,7 +181,7 @@ TEST_F(HelpViewerTest, BackAndForwardReturnToPagesAndTopLinesFollowedOrOpened) {
   // Scroll down, then follow a link to another page, then one to a part of that page.
   FakeWheel(viewer, view->x() + 40, view->y() + 60, 5);
   ASSERT_TRUE(PumpUntil([&] { return view->topline() > 0; }));
-  Pump(std::chrono::milliseconds(200));
+  Settle();  // every notch of the wheel is handled
   const int scrolled = view->topline();
   FakeClick(viewer, view->x() + 30, view->y() + 40);
   ASSERT_TRUE(TitleBecomes(viewer, "Two")) << "the link is followed";
@@ -230,14 +229,14 @@ TEST_F(HelpViewerTest, TextSizeLaysThePageOutAgainAndFindMovesToEachHitInTurn) {
   Press(viewer, "Smaller text");
   ASSERT_TRUE(PumpUntil([&] { return view->size() < length; })) << "and at a smaller one";
   for (int i = 0; i < 20; ++i) Press(viewer, "Smaller text");
-  Pump(std::chrono::milliseconds(500));
+  Settle();
   EXPECT_GE(view->textsize(), 8) << "the text stays readable";
   EXPECT_FALSE(Part<Fl_Widget>(viewer, "Smaller text")->active());
 
   // Enter on an empty field does nothing; with a word it goes to each hit, then to the first.
   FakeClick(viewer, find->x() + 10, find->y() + find->h() / 2);
   FakeKey(XK_Return, 0, 150);
-  Pump(std::chrono::milliseconds(400));
+  Settle();
   EXPECT_EQ(view->topline(), 0);
   EXPECT_FALSE(ShowsMark(viewer));
   for (unsigned long key : {XK_n, XK_e, XK_e, XK_d, XK_l, XK_e}) FakeKey(key);

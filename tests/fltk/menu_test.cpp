@@ -125,10 +125,11 @@ TEST_F(MenuTest, F10AndALoneAltSelectTheBar) {
     events_.clear();
     ASSERT_TRUE(FocusWindow(window_)) << "the window was not viewable and focused";
     for (unsigned long key : c.keys) FakeKey(key, 0, 150);
-    Pump(std::chrono::milliseconds(250 * static_cast<int>(c.keys.size()) + 300));
+    Settle();  // every key is handled, the menu's loop included
     InputEvent event;
-    const bool got =
-        TakeEvent(InputEvent::Kind::kMenuCommand, &event, std::chrono::milliseconds(200));
+    const bool got = TakeEvent(InputEvent::Kind::kMenuCommand, &event,
+                               c.chosen ? std::chrono::milliseconds(kSettleTimeoutMs)
+                                        : std::chrono::milliseconds(0));
     EXPECT_EQ(got, c.chosen);
     if (got) {
       EXPECT_EQ(event.commandId, kLocation) << "the first item was highlighted";

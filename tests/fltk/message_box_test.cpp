@@ -24,8 +24,8 @@ class MessageBoxTest : public DisplayTest {
     driver_->ShowMessageBox(desc, text, MessageBoxIcon::kExclamation);
     Fl_Window* box = nullptr;
     PumpUntil([&] { return (box = WindowFor(kBox)) != nullptr && box->shown(); });
-    Pump(std::chrono::milliseconds(150));
-    return WindowFor(kBox);
+    if (box == nullptr) return nullptr;
+    return WaitFramed(box) ? WindowFor(kBox) : nullptr;
   }
 };
 
@@ -107,9 +107,9 @@ TEST_F(MessageBoxTest, EachWayOfDismissingReportsOnce) {
     InputEvent event;
     ASSERT_TRUE(TakeEvent(InputEvent::Kind::kMessageBoxDismissed, &event));
     EXPECT_EQ(event.window, kBox);
-    Pump(std::chrono::milliseconds(50));
+    Settle();
     EXPECT_FALSE(
-        TakeEvent(InputEvent::Kind::kMessageBoxDismissed, nullptr, std::chrono::milliseconds(50)));
+        TakeEvent(InputEvent::Kind::kMessageBoxDismissed, nullptr, std::chrono::milliseconds(0)));
     EXPECT_EQ(WindowFor(kBox), nullptr) << "hidden after dismissal";
     driver_->DestroyTopLevel(kBox);
   }

@@ -34,7 +34,7 @@ class PaintTest : public DisplayTest {
 
   // Pixels after the drawing reached the screen.
   std::vector<std::uint32_t> Screen() {
-    Pump(std::chrono::milliseconds(150));
+    Settle();
     int w = 0;
     int h = 0;
     auto pixels = ReadPixels(window_, &w, &h);

@@ -93,7 +93,7 @@ TEST_F(WindowTest, WmNameHoldsTheTitleInTheXConventionAndNetWmNameInUtf8) {
   for (const auto& c : table) {
     SCOPED_TRACE(c.title);
     driver_->SetTitle(1, c.title);
-    Pump(std::chrono::milliseconds(50));
+    Settle();
     EXPECT_EQ(WindowName(window), c.title) << "_NET_WM_NAME";
     const LegacyName legacy = ReadLegacyName(window);
     EXPECT_EQ(legacy.type, c.type);
@@ -130,7 +130,7 @@ TEST_F(WindowTest, TitleBytesThatAreNotUtf8AreTakenAsLatin1InTheNameProperties) 
   for (const auto& c : table) {
     SCOPED_TRACE(c.utf8);
     driver_->SetTitle(1, c.title);
-    Pump(std::chrono::milliseconds(50));
+    Settle();
     EXPECT_STREQ(window->label(), c.title);
     EXPECT_EQ(WindowName(window), c.utf8) << "_NET_WM_NAME";
     EXPECT_EQ(Utf8Property(window, "_NET_WM_ICON_NAME"), c.utf8);
@@ -168,7 +168,7 @@ TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {
   SendKey(window, XK_Escape);
   ASSERT_TRUE(TakeEvent(InputEvent::Kind::kKey, &event));
   EXPECT_EQ(event.key, InputEvent::Key::kEscape);
-  Pump(milliseconds(100));
+  Settle();
   EXPECT_TRUE(window->shown());
   EXPECT_EQ(WindowFor(1), window);
 }
@@ -176,7 +176,7 @@ TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {
 TEST_F(WindowTest, WaitWithoutInputDoesNotReturnBeforeTheDeadline) {
   driver_->CreateTopLevel(MainSpec(1, "Idle", Rect{100, 100, 300, 100}));
   ASSERT_NE(ShowAndMap(1), nullptr);
-  Pump(milliseconds(100));  // drain the events of mapping
+  Settle();  // drain the events of mapping
   int idleRounds = 0;
   for (int round = 0; round < 5; ++round) {
     const TimePoint deadline = driver_->Now() + milliseconds(60);
@@ -193,8 +193,7 @@ TEST_F(WindowTest, DestroyRemovesTheWindow) {
   driver_->CreateTopLevel(MainSpec(1, "Gone", Rect{100, 100, 300, 100}));
   ASSERT_NE(ShowAndMap(1), nullptr);
   driver_->DestroyTopLevel(1);
-  Pump(milliseconds(50));
-  EXPECT_EQ(WindowFor(1), nullptr);
+  EXPECT_TRUE(PumpUntil([] { return WindowFor(1) == nullptr; })) << "the window is still there";
   // Calls for a window that is gone are ignored.
   driver_->SetTitle(1, "x");
   driver_->PresentClient(1, {});
