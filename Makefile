@@ -57,16 +57,18 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	cd data && ../$(BUILD_DIR)/shell/zonalume $(ARGS)
 
+# Every display test starts a private X server of its own (tests/CMakeLists.txt,
+# zl_display_test): DISPLAY is removed, so a developer's own display never sees a test window.
 test: test-deps
 	$(CONFIGURE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	scripts/with-display.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	env -u DISPLAY ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitize: test-deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  scripts/with-display.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	  env -u DISPLAY ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
