@@ -1,29 +1,31 @@
 # The desktop files: the launcher's menu entry, the AppStream metainfo, the icon in the hicolor
-# theme (PNGs made from resources/globe.icon by the build) and the manual pages.
+# theme (desktop/zonalume.svg, and PNGs the build renders from it) and the manual pages.
 set(ZL_APP_ID "io.github.zonalume.zonalume")
 set(ZL_DESKTOP_DIR "${PROJECT_SOURCE_DIR}/desktop")
 set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
+set(ZL_ICON_SVG "${ZL_DESKTOP_DIR}/zonalume.svg")
 
-add_library(zl_iconpng STATIC ${PROJECT_SOURCE_DIR}/resources/tools/icon_png.cpp)
-target_link_libraries(zl_iconpng PUBLIC zl_iconc)
-add_executable(icon_png ${PROJECT_SOURCE_DIR}/resources/tools/icon_png_tool.cpp)
-target_link_libraries(icon_png PRIVATE zl_iconpng)
-
-set(ZL_ICON_SIZES 16 32 48 64)
+# rsvg-convert (Debian: librsvg2-bin) renders the icon at each size the theme lists.
+find_program(ZL_RSVG_CONVERT rsvg-convert)
+if(NOT ZL_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert is missing (Debian: librsvg2-bin); it renders the icons")
+endif()
+set(ZL_ICON_SIZES 16 24 32 48 64 128 256)
 set(ZL_ICON_PNGS "")
 foreach(size ${ZL_ICON_SIZES})
   set(png "${ZL_DESKTOP_BUILD}/icons/${size}x${size}/zonalume.png")
   add_custom_command(
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ZL_DESKTOP_BUILD}/icons/${size}x${size}
-    COMMAND icon_png ${PROJECT_SOURCE_DIR}/resources/globe.icon ${size} ${png}
-    DEPENDS icon_png ${PROJECT_SOURCE_DIR}/resources/globe.icon
-    COMMENT "Drawing the ${size}x${size} desktop icon"
+    COMMAND ${ZL_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${ZL_ICON_SVG}
+    DEPENDS ${ZL_ICON_SVG}
+    COMMENT "Rendering the ${size}x${size} desktop icon"
     VERBATIM)
   list(APPEND ZL_ICON_PNGS ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${ZL_ICON_PNGS})
+install(FILES ${ZL_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -37,7 +37,7 @@ for page in zonalume zonalume-launch; do
   [ -z "$warnings" ] || fail "man --warnings $page.1: $warnings"
 done
 # The icons: the sizes they are installed as, with transparency and something drawn.
-for size in 16 32 48 64; do
+for size in 16 24 32 48 64 128 256; do
   png="$usr/share/icons/hicolor/${size}x${size}/apps/zonalume.png"
   read -r w h < <(/usr/bin/convert "$png" -format "%w %h\n" info:)
   opaque=$(/usr/bin/convert "$png" -alpha extract -format "%[fx:mean]" info:)
