@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "core/clock_text.h"
 #include "core/location_parser.h"
 #include "core/location_table.h"
+#include "core/place_date.h"
 #include "core/utc_clock.h"
 
 namespace {
@@ -51,19 +53,24 @@ void BM_LoadHundredLineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHundredLineFile);
 
-// One paint's work in the core: compute, chime test, format. TZ is re-read each time.
-void Tick(benchmark::State& state, const char* tz) {
+// One paint's work in the core: compute, chime test, format, the tooltip's date. TZ is re-read
+// each time; a place's zone is looked up once, at the first tick, and kept.
+void Tick(benchmark::State& state, const char* tz, const char* placeZone = "") {
   ::setenv("TZ", tz, 1);
   std::chrono::sys_seconds instant =
       std::chrono::sys_days{std::chrono::year{2024} / 10 / 27} + std::chrono::hours{6};
   SetUtcSource([&instant] { return instant += std::chrono::seconds{1}; });
   g_clockState.currentOffset = 5.75f;
+  std::snprintf(g_clockState.currentZone, sizeof g_clockState.currentZone, "%s", placeZone);
   for (auto _ : state) {
     LocationTime t = ComputeLocationTime();
     benchmark::DoNotOptimize(IsChimeMoment(t.hour, t.minute, t.second));
     ClockText text = FormatClockText(t.hour, t.minute, t.second);
     benchmark::DoNotOptimize(text);
+    PlaceDateText date = ComputePlaceDate();
+    benchmark::DoNotOptimize(date);
   }
+  g_clockState.currentZone[0] = '\0';
   SetUtcSource(nullptr);
 }
 void BM_TickFixedCalendar(benchmark::State& state) {
@@ -72,7 +79,11 @@ void BM_TickFixedCalendar(benchmark::State& state) {
 void BM_TickWithRules(benchmark::State& state) {
   Tick(state, "CET-1CEST,M3.5.0,M10.5.0/3");
 }
+void BM_TickPlaceZone(benchmark::State& state) {
+  Tick(state, "CET-1CEST,M3.5.0,M10.5.0/3", "Asia/Kathmandu");
+}
 BENCHMARK(BM_TickFixedCalendar);
 BENCHMARK(BM_TickWithRules);
+BENCHMARK(BM_TickPlaceZone);
 
 }  // namespace
