@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       firstPlace = search.record;
-    } else if (auto zone = SystemZoneName("/etc/localtime", "/etc/timezone"); zone && text) {
-      firstPlace = FindPlaceOfZone(shipped, *zone);
+    } else if (text) {
+      firstPlace = FindPlaceOfSystemZone(shipped, "/etc/localtime", "/etc/timezone");
     }
   } else if (options.place) {
     const PlaceMove move = MovePlaceFirst(data.string(), *options.place);

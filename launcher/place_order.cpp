@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "launcher/system_zone_name.h"
+
 namespace {
 
 char Fold(char c) {
@@ -91,6 +93,12 @@ int FindPlaceOfZone(const LocationTable& table, std::string_view zoneName) {
     if (zoneName == table.records[i].zoneName) return i;
   }
   return -1;
+}
+
+int FindPlaceOfSystemZone(const LocationTable& table, const std::string& localtimePath,
+                          const std::string& timezonePath) {
+  const std::optional<std::string> zone = SystemZoneName(localtimePath, timezonePath);
+  return zone ? FindPlaceOfZone(table, *zone) : -1;
 }
 
 std::string WithPlaceFirst(std::string_view text, int record) {

@@ -28,6 +28,10 @@ int FindPlaceOfZone(const LocationTable& table, std::string_view zoneName);
 std::string PlaceNotFoundMessage(std::string_view name, const PlaceSearch& search,
                                  const std::string& file);
 
+// The first place of `table` whose zone is the system's (SystemZoneName of the two files), or -1.
+int FindPlaceOfSystemZone(const LocationTable& table, const std::string& localtimePath,
+                          const std::string& timezonePath);
+
 // `text` with the line of place `record` (0-based, as LocationTable counts them) moved to the
 // start; every other line, empty ones included, keeps its order and its bytes.
 std::string WithPlaceFirst(std::string_view text, int record);

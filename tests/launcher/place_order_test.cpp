@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/location_parser.h"
+#include "tests/launcher/temp_dir.h"
 
 namespace {
 
@@ -86,6 +90,44 @@ TEST(WithPlaceFirst, MovesOneLineAndKeepsEveryOther) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WithPlaceFirst(c.text, c.record), c.moved) << c.text << " record " << c.record;
+  }
+}
+
+// First use: the shipped place of the system's zone, from the /etc/localtime link (a posix/
+// one too), else /etc/timezone; -1 for a zone no shipped place has, or none at all.
+TEST(FindPlaceOfSystemZone, TheShippedPlaceOfTheMachinesZone) {
+  static LocationTable shipped;
+  std::ifstream in(std::string(ZL_SHIPPED_DATA) + "/zonalume.dat", std::ios::binary);
+  ParseLocationText(std::string(std::istreambuf_iterator<char>(in), {}), shipped);
+  TempDir dir;
+  const std::string localtime = (dir.path() / "localtime").string();
+  const std::string timezone = (dir.path() / "timezone").string();
+  struct Case {
+    const char* link;      // the target of localtime, or null for none
+    const char* timezone;  // the text of timezone, or null for none
+    const char* place;     // the place found, or null
+  };
+  const Case cases[] = {
+      {"/usr/share/zoneinfo/Pacific/Auckland", nullptr, "Auckland"},
+      {"/usr/share/zoneinfo/posix/Europe/Paris", "Asia/Tokyo\n", "Paris"},
+      {"/usr/share/zoneinfo/Etc/UTC", nullptr, nullptr},
+      {nullptr, "Asia/Kolkata\n", "New Delhi"},  // the first of the zone's places
+      {"/usr/share/zoneinfo/Asia/Kathmandu", nullptr, "Kathmandu"},
+      {nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(localtime);
+    std::filesystem::remove(timezone);
+    if (c.link != nullptr) std::filesystem::create_symlink(c.link, localtime);
+    if (c.timezone != nullptr) std::ofstream(timezone) << c.timezone;
+    const int found = FindPlaceOfSystemZone(shipped, localtime, timezone);
+    const std::string label = std::string(c.link ? c.link : "-") + " " + (c.timezone ? c.timezone : "-");
+    if (c.place == nullptr) {
+      EXPECT_EQ(found, -1) << label;
+    } else {
+      ASSERT_GE(found, 0) << label;
+      EXPECT_STREQ(shipped.records[found].name, c.place) << label;
+    }
   }
 }
 
