@@ -41,26 +41,19 @@ void AppTest::SetUp() {
   g_clockState = ClockState{};
   g_locationTable = {};
   // A zone without daylight time unless a test says otherwise.
-  tz_.emplace(std::string("UTC0"));
+  tz_.emplace("TZ", std::string("UTC0"));
 
-  char cwd[4096];
-  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-  oldCwd_ = cwd;
-  char pattern[] = "/tmp/zonalume-app-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  dir_ = pattern;
-  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+  temp_.emplace();
+  dir_ = temp_->path();
+  inDir_.emplace(dir_);
 }
 
 void AppTest::TearDown() {
   platform::UseDriver(nullptr);
   SetUtcSource({});
   SetMissingFileReporter(nullptr);
-  if (!oldCwd_.empty()) {
-    EXPECT_EQ(::chdir(oldCwd_.c_str()), 0);
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  inDir_.reset();
+  temp_.reset();
   tz_.reset();
 }
 

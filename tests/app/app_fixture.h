@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "platform/drivers/headless/headless_driver.h"
-#include "tests/support/tz_guard.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace apptest {
 
@@ -65,8 +66,9 @@ class AppTest : public ::testing::Test {
   std::string dir_;
 
  private:
-  std::string oldCwd_;
-  std::optional<TzGuard> tz_;
+  std::optional<ScopedEnv> tz_;
+  std::optional<ScopedTempDir> temp_;
+  std::optional<ScopedCurrentDir> inDir_;
   std::optional<HeadlessDriver> driver_;
   std::vector<Sample> probe_;
 };

@@ -14,7 +14,7 @@ namespace {
 class StartupTest : public AppTest {};
 
 TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
-  TzGuard noTz(std::nullopt);
+  ScopedEnv noTz("TZ", std::nullopt);
   WriteLocations({"Berlin:1", "Tokyo:9"});
   WriteSettings("TZ=CET-1CEST");
   StartDriver(JulyAt(12, 0, 0), 3s);
@@ -47,7 +47,7 @@ class MissingFileTest : public AppTest, public ::testing::WithParamInterface<Mis
 
 TEST_P(MissingFileTest, ReportsOnlyTheFirstMissingFileAndNeverShowsTheWindow) {
   const MissingFileCase& c = GetParam();
-  TzGuard tz(c.tzSet ? std::optional<std::string>("UTC0") : std::nullopt);
+  ScopedEnv tz("TZ", c.tzSet ? std::optional<std::string>("UTC0") : std::nullopt);
   if (c.writeData) WriteLocations({"London:0"});
   if (c.writeSettings) WriteSettings("TZ=UTC0");
   StartDriver(JanuaryAt(12, 0, 0), 2s);

@@ -41,7 +41,7 @@ TEST_F(TooltipTest, FollowsTheDateAtThePlaceAcrossItsMidnight) {
 TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
   WriteLocations({"Kathmandu:5.75"});
   StartDriver(JulyAt(12, 0, 0), 1500ms);
-  ::setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  ScopedEnv tz{"TZ", "EST5EDT,M3.2.0,M11.1.0"};
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(MainWindow().tooltips,

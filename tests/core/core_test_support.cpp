@@ -23,26 +23,6 @@ FixedUtc::~FixedUtc() {
   SetUtcSource(nullptr);
 }
 
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "zl-core-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  previous_ = fs::current_path().string();
-  fs::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  fs::current_path(previous_, ignored);
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
-}
-
-void ScratchDirectory::Write(const std::string& name, std::string_view content) const {
-  std::ofstream out(fs::path(path_) / name, std::ios::binary);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
 namespace {
 std::string& Reports() {
   static std::string reports;

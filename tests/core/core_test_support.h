@@ -1,5 +1,5 @@
-// Helpers for the core tests: guards for the UTC seam, the current directory and the
-// missing-file reporter, a place to write small files, and the shared TZ guard.
+// Helpers for the core tests: guards for the UTC seam and the missing-file reporter, and the
+// shared scoped environment, temporary directory and current directory.
 #pragma once
 
 #include <chrono>
@@ -10,7 +10,8 @@
 
 #include "core/clock_state.h"
 #include "core/missing_file.h"
-#include "tests/support/tz_guard.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scoped_temp_dir.h"
 
 // Makes UtcNow() return a fixed instant for the life of the guard.
 class FixedUtc {
@@ -19,22 +20,6 @@ class FixedUtc {
   ~FixedUtc();
   FixedUtc(const FixedUtc&) = delete;
   FixedUtc& operator=(const FixedUtc&) = delete;
-};
-
-// A fresh temporary directory made current for the life of the guard, removed afterwards.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  void Write(const std::string& name, std::string_view content) const;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-  std::string previous_;
 };
 
 // Records what the core reports as missing for the life of the guard.

@@ -14,7 +14,8 @@
 namespace {
 
 TEST(FileChunks, HandsOverTheWholeFileInBoundedChunks) {
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   std::string content;
   for (int i = 0; i < 300000; ++i) content += static_cast<char>('a' + i % 26);
   dir.Write("big.txt", content);
@@ -30,7 +31,8 @@ TEST(FileChunks, HandsOverTheWholeFileInBoundedChunks) {
 }
 
 TEST(FileChunks, StopsReadingWhenTheSinkNeedsNoMore) {
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   dir.Write("big.txt", std::string(1 << 20, 'x'));
   int calls = 0;
   ASSERT_TRUE(ReadFileInChunks("big.txt", [&](const char*, std::size_t) {
@@ -41,7 +43,8 @@ TEST(FileChunks, StopsReadingWhenTheSinkNeedsNoMore) {
 }
 
 TEST(FileChunks, MissingFilesAndDirectoriesDoNotOpen) {
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   std::filesystem::create_directory("folder");
   auto never = [](const char*, std::size_t) {
     ADD_FAILURE() << "nothing should be read";
@@ -66,7 +69,8 @@ TEST(FileChunks, AReadErrorAfterAGoodOpenEndsTheText) {
 // A FIFO is read while someone writes to it; one that no one writes gives up after the bounded
 // wait, as a file that cannot be opened, instead of waiting for ever.
 TEST(FileChunks, AFifoIsReadWhenWrittenAndGivenUpWhenSilent) {
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   std::thread writer([] {
     const int fd = ::open("pipe", O_WRONLY);

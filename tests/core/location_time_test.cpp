@@ -103,7 +103,7 @@ TEST_F(ComputeNow, UsesTheSeamTheCurrentOffsetAndTzAtEachCall) {
                         {"CET-1CEST,M3.5.0,M10.5.0/3", 19},
                         {"GMT0", 18}};
   for (const Case& c : cases) {
-    TzGuard tz{c.tz};
+    ScopedEnv tz{"TZ", c.tz};
     LocationTime t = ComputeLocationTime();
     EXPECT_EQ(t.hour, c.hour) << (c.tz ? *c.tz : "absent");
     EXPECT_EQ(t.minute, 10);
@@ -113,7 +113,7 @@ TEST_F(ComputeNow, UsesTheSeamTheCurrentOffsetAndTzAtEachCall) {
 
 TEST_F(ComputeNow, WinterNeedsNoDaylightHour) {
   FixedUtc now{Utc(2024, 1, 15, 23, 59, 59)};
-  TzGuard tz{"EST5EDT"};
+  ScopedEnv tz{"TZ", "EST5EDT"};
   g_clockState.currentOffset = -5.0f;
   LocationTime t = ComputeLocationTime();
   EXPECT_EQ(t.hour, 18);
@@ -139,7 +139,7 @@ TEST_F(ComputeNow, ChimeOnlyOnTheShownFullHourWhileOn) {
 }
 
 TEST_F(ComputeNow, FullHourAtTheLocationNotInUtc) {
-  TzGuard tz{"JST-9"};
+  ScopedEnv tz{"TZ", "JST-9"};
   g_clockState.chimeOn = 1;
   g_clockState.currentOffset = 5.5f;
   {

@@ -74,7 +74,7 @@ TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
 // The date of the place shown: its zone's; with a name the database does not hold, its offset
 // and the user's daylight hour.
 TEST(PlaceDate, OfThePlaceShown) {
-  TzGuard tz{std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
+  ScopedEnv tz{"TZ", std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
   FixedUtc now{Utc(2026, 12, 20, 11, 0)};
   g_clockState.currentOffset = 12.0f;
   std::strcpy(g_clockState.currentZone, "Pacific/Auckland");

@@ -60,7 +60,7 @@ std::tm LibcLocal(sys_seconds utc) {
 // hour by hour, then to the second), and the C library's time of day on both sides of each,
 // with a few instants between them.
 std::vector<Expected> LibcTimesAround(const std::string& zone, int& switches) {
-  TzGuard tz{zone};
+  ScopedEnv tz{"TZ", zone};
   ::tzset();
   std::vector<sys_seconds> instants = {Utc(2026, 1, 15, 12, 0), Utc(2026, 7, 15, 12, 0),
                                        Utc(2026, 12, 20, 13, 0), Utc(2027, 6, 30, 23, 59, 59)};
@@ -101,7 +101,7 @@ TEST_P(PlaceZoneTable, ShowsTheZonesOwnTimeWhateverTheUsersZone) {
   const std::vector<Expected> expected = LibcTimesAround(c.zone, switches);
   EXPECT_EQ(switches, c.switches) << c.zone;
   for (const char* user : kUserZones) {
-    TzGuard tz{std::string(user)};
+    ScopedEnv tz{"TZ", std::string(user)};
     {
       // The user's zone is what it is meant to be: a place at offset 0 without a zone shows
       // UTC plus the daylight hour.
@@ -129,7 +129,7 @@ TEST_P(PlaceZoneTable, WithoutTheZonePieceTheOffsetAndTheLocalHourApply) {
   ASSERT_EQ(table.count, 1);
   ShownPlace place(table.records[0]);
   for (const char* user : kUserZones) {
-    TzGuard tz{std::string(user)};
+    ScopedEnv tz{"TZ", std::string(user)};
     const bool daylight = user == kUserZones[0];
     for (const sys_seconds utc : {Utc(2026, 4, 5, 1, 59, 59), Utc(2026, 12, 20, 13, 0)}) {
       FixedUtc now{utc};
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Auckland on 2026-12-20 at 00:54 UTC: 13:54 in its summer, not the 12:54 of its offset; the
 // chime falls on its own full hour.
 TEST(PlaceZone, AucklandInDecemberAndItsChime) {
-  TzGuard tz{std::string("EST5EDT,M3.2.0,M11.1.0")};
+  ScopedEnv tz{"TZ", std::string("EST5EDT,M3.2.0,M11.1.0")};
   ShownPlace place(12.0f, "Pacific/Auckland");
   {
     FixedUtc now{Utc(2026, 12, 20, 0, 54)};
@@ -191,7 +191,7 @@ TEST(PlaceZone, NamesThatMayBeLookedUp) {
 // A name the database does not hold, a path, or no name: the offset and the local hour, as
 // without the piece.
 TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
-  TzGuard tz{std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
+  ScopedEnv tz{"TZ", std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
   const sys_seconds utc = Utc(2026, 12, 20, 0, 54);
   for (const char* zone : {"", "Mars/Olympus_Mons", "Pacific/Auckland2", "pacific/auckland",
                            "/usr/share/zoneinfo/Pacific/Auckland", "../zoneinfo/Pacific/Auckland",
@@ -214,7 +214,7 @@ TEST(PlaceZone, EveryShippedPlaceNamesItsZone) {
   for (int i = 0; i < table.count; ++i) {
     const LocationRecord& r = table.records[i];
     EXPECT_NE(FindPlaceZone(r.zoneName), nullptr) << r.name << " " << r.zoneName;
-    TzGuard tz{std::string(r.zoneName)};
+    ScopedEnv tz{"TZ", std::string(r.zoneName)};
     ::tzset();
     const long standard = std::min(LibcLocal(Utc(2026, 1, 15, 12, 0)).tm_gmtoff,
                                    LibcLocal(Utc(2026, 7, 15, 12, 0)).tm_gmtoff);

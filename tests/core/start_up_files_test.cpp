@@ -25,7 +25,8 @@ class StartUpFiles : public ::testing::Test {
  protected:
   void SetUp() override { g_clockState = ClockState{}; }
 
-  ScratchDirectory dir_;
+  ScopedTempDir dir_;
+  ScopedCurrentDir inDir_{dir_.path()};
   RecordedReports reports_;
 };
 
@@ -96,7 +97,7 @@ TEST_F(StartUpFiles, AnUnreadableDataFileIsReported) {
 
 TEST_F(StartUpFiles, ATzInTheEnvironmentWinsAndNeedsNoSettingsFile) {
   for (const char* value : {"JST-9", "", "garbage"}) {
-    TzGuard tz{std::string(value)};
+    ScopedEnv tz{"TZ", std::string(value)};
     EXPECT_TRUE(SetUpLocalZone());
     EXPECT_STREQ(std::getenv("TZ"), value);
   }
@@ -104,7 +105,7 @@ TEST_F(StartUpFiles, ATzInTheEnvironmentWinsAndNeedsNoSettingsFile) {
 }
 
 TEST_F(StartUpFiles, NoTzAndNoSettingsFileIsReported) {
-  TzGuard tz{std::nullopt};
+  ScopedEnv tz{"TZ", std::nullopt};
   EXPECT_FALSE(SetUpLocalZone());
   std::filesystem::create_directory("zonalume.ini");
   EXPECT_FALSE(SetUpLocalZone());
@@ -115,7 +116,7 @@ TEST_F(StartUpFiles, NoTzAndNoSettingsFileIsReported) {
 
 // FIFOs that no one writes end the wait with the message of a file that cannot be opened.
 TEST_F(StartUpFiles, SilentFifosAreReportedAsMissing) {
-  TzGuard tz{std::nullopt};
+  ScopedEnv tz{"TZ", std::nullopt};
   ASSERT_EQ(::mkfifo("zonalume.dat", 0600), 0);
   ASSERT_EQ(::mkfifo("zonalume.ini", 0600), 0);
   WithoutWaitingFor(dir_.path() + "/zonalume.dat", [] { EXPECT_FALSE(LoadLocations()); });
@@ -125,7 +126,7 @@ TEST_F(StartUpFiles, SilentFifosAreReportedAsMissing) {
 }
 
 TEST_F(StartUpFiles, TheSecondLineOfACrLfSettingsFileBecomesTz) {
-  TzGuard tz{std::nullopt};
+  ScopedEnv tz{"TZ", std::nullopt};
   dir_.Write("zonalume.ini", Fixture("crlf.ini"));
   ASSERT_TRUE(SetUpLocalZone());
   ASSERT_NE(std::getenv("TZ"), nullptr);
@@ -142,7 +143,7 @@ TEST_F(StartUpFiles, ASecondLineThatIsNoTzAssignmentSetsNothing) {
                                "",
                                "[Zonalume]\nTZX=EST5\n"};
   for (const char* text : texts) {
-    TzGuard tz{std::nullopt};
+    ScopedEnv tz{"TZ", std::nullopt};
     ::unsetenv("tz");
     ::unsetenv("LD_PRELOAD");
     dir_.Write("zonalume.ini", text);

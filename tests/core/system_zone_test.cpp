@@ -50,7 +50,7 @@ class SystemZoneTable : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(SystemZoneTable, DaylightFlag) {
   const ZoneCase& c = GetParam();
-  TzGuard tz{std::string(c.tz)};
+  ScopedEnv tz{"TZ", std::string(c.tz)};
   EXPECT_EQ(ClockDaylight(c.utc), c.daylight) << c.tz;
   if (c.followsLibc) {
     EXPECT_EQ(LibcDaylight(c.utc), c.daylight) << c.tz << " (C library)";
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ":" alone names the system's own zone, /etc/localtime, as the C library reads it; without
 // that file it falls back to the default zone.
 TEST(SystemZone, ColonAloneIsTheSystemsOwnZone) {
-  TzGuard tz{std::string(":")};
+  ScopedEnv tz{"TZ", std::string(":")};
   struct stat st{};
   const bool haveLocaltime = ::stat("/etc/localtime", &st) == 0;
   for (const auto utc : {kJuly, Utc(2026, 1, 15, 12, 0)}) {
@@ -123,16 +123,12 @@ TEST(SystemZone, WhichValuesAreZoneNames) {
 
 // The database's directory comes from TZDIR when it is set, as for the C library.
 TEST(SystemZone, ZoneFilesAreLookedUpInTzdir) {
-  ScratchDirectory dir;
-  const char* old = std::getenv("TZDIR");
-  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-  ::setenv("TZDIR", dir.path().c_str(), 1);
-  TzGuard tz{std::string("Europe/Berlin")};
-  EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::nullopt);  // not in the empty directory
-  if (saved) {
-    ::setenv("TZDIR", saved->c_str(), 1);
-  } else {
-    ::unsetenv("TZDIR");
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
+  ScopedEnv tz{"TZ", std::string("Europe/Berlin")};
+  {
+    ScopedEnv tzdir{"TZDIR", dir.path()};
+    EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::nullopt);  // not in the empty directory
   }
   EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::optional<bool>(true));
 }

@@ -77,22 +77,24 @@ TEST(ZoneFile, OnlyWholeConsistentHeadersAreZones) {
        std::nullopt},
       {"berlin_half", berlin.substr(0, berlin.size() / 2), std::nullopt},
   };
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   for (const HostileCase& c : cases) {
     dir.Write(c.name, c.bytes);
     const std::string path = dir.path() + "/" + c.name;
     EXPECT_EQ(IsUsableZoneFile(path), c.daylight.has_value()) << c.name;
-    TzGuard tz{":" + path};
+    ScopedEnv tz{"TZ", ":" + path};
     EXPECT_EQ(SystemZoneDaylightAt(":" + path, kJuly), c.daylight) << c.name;
   }
 }
 
 TEST(ZoneFile, FifosAreNotZonesAndNeverWaited) {
-  ScratchDirectory dir;
+  ScopedTempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
   const std::string fifo = dir.path() + "/zone.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   WithoutWaitingFor(fifo, [&] {
-    TzGuard tz{":" + fifo};
+    ScopedEnv tz{"TZ", ":" + fifo};
     EXPECT_EQ(SystemZoneDaylightAt(":" + fifo, kJuly), std::nullopt);
   });
 
@@ -100,18 +102,11 @@ TEST(ZoneFile, FifosAreNotZonesAndNeverWaited) {
   ASSERT_EQ(::mkdir((dir.path() + "/Europe").c_str(), 0700), 0);
   const std::string berlin = dir.path() + "/Europe/Berlin";
   ASSERT_EQ(::mkfifo(berlin.c_str(), 0600), 0);
-  const char* old = std::getenv("TZDIR");
-  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-  ::setenv("TZDIR", dir.path().c_str(), 1);
+  ScopedEnv tzdir{"TZDIR", dir.path()};
   WithoutWaitingFor(berlin, [&] {
-    TzGuard tz{std::string("Europe/Berlin")};
+    ScopedEnv tz{"TZ", std::string("Europe/Berlin")};
     EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::nullopt);
   });
-  if (saved) {
-    ::setenv("TZDIR", saved->c_str(), 1);
-  } else {
-    ::unsetenv("TZDIR");
-  }
 }
 
 // Every zone file of the system's database passes.

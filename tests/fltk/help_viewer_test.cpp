@@ -21,6 +21,7 @@
 
 #include "platform/drivers/fltk/help/find.h"
 #include "platform/drivers/fltk/help/history.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace platform::fltk::testing {
 namespace {
@@ -29,18 +30,6 @@ namespace fs = std::filesystem;
 
 class HelpViewerTest : public DisplayTest {
  protected:
-  void SetUp() override {
-    DisplayTest::SetUp();
-    if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/zl-help-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    DisplayTest::TearDown();
-  }
   std::string Write(const std::string& name, const std::string& content) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << content;
@@ -92,7 +81,8 @@ class HelpViewerTest : public DisplayTest {
     return PumpUntil([&] { return viewer->label() != nullptr && viewer->label() == title; });
   }
 
-  fs::path dir_;
+  ScopedTempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 // Whether the view shows any of the red that marks a place Find found.

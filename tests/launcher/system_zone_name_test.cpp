@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/launcher/temp_dir.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace {
 
@@ -76,12 +76,12 @@ TEST(SystemZoneName, RuleRewrittenToTheThreeLetterConvention) {
 
 class SystemZoneFiles : public ::testing::Test {
  protected:
-  std::string Path(const char* name) const { return (dir_.path() / name).string(); }
+  std::string Path(const char* name) const { return (fs::path(dir_.path()) / name).string(); }
   void Write(const char* name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
 
-  TempDir dir_;
+  ScopedTempDir dir_;
 };
 
 TEST_F(SystemZoneFiles, TheLinkComesFirst) {

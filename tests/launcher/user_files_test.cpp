@@ -11,7 +11,7 @@
 #include <string>
 
 #include "launcher/place_order.h"
-#include "tests/launcher/temp_dir.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(SettingsWithZone, ReplacesTheSecondLineOnly) {
 
 class UserFiles : public ::testing::Test {
  protected:
-  TempDir dir_;
+  ScopedTempDir dir_;
   const fs::path root_ = dir_.path();
   const std::string shipped_ = ZL_SHIPPED_DATA;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/model/help_search.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace platform_test {
 namespace {
@@ -14,41 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::model::FindHelpFile;
 
-// A fresh directory tree under the system's temporary directory, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zl-help-XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  std::string Make(const std::string& dir, const std::string& file = "") const {
-    fs::create_directories(root_ / dir);
-    if (!file.empty()) std::ofstream(root_ / dir / file) << "<html></html>";
-    return (root_ / dir).string();
-  }
-
- private:
-  fs::path root_;
-};
-
-// Changes the current directory for the life of the guard.
-class CurrentDir {
- public:
-  explicit CurrentDir(const std::string& dir) : saved_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~CurrentDir() { fs::current_path(saved_); }
-
- private:
-  fs::path saved_;
-};
-
 TEST(HelpSearchTest, BareNameIgnoresCaseAndTakesTheFirstDirectoryThatHasIt) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const std::string first = tmp.Make("first", "zonalume.hlp");
   const std::string second = tmp.Make("second", "ZONALUME.HLP");
   const std::string empty = tmp.Make("empty");
@@ -61,7 +29,7 @@ TEST(HelpSearchTest, BareNameIgnoresCaseAndTakesTheFirstDirectoryThatHasIt) {
 }
 
 TEST(HelpSearchTest, ExactNameWinsAndDirectoriesDoNotCount) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const std::string both = tmp.Make("both", "help.hlp");
   tmp.Make("both", "HELP.HLP");
   EXPECT_EQ(FindHelpFile("HELP.HLP", {both}), both + "/HELP.HLP");
@@ -70,7 +38,7 @@ TEST(HelpSearchTest, ExactNameWinsAndDirectoriesDoNotCount) {
 }
 
 TEST(HelpSearchTest, NameWithSlashIsUsedAsGiven) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const std::string dir = tmp.Make("d", "Guide.hlp");
   EXPECT_EQ(FindHelpFile(dir + "/Guide.hlp", {}), dir + "/Guide.hlp");
   EXPECT_EQ(FindHelpFile(dir + "/guide.hlp", {dir}), std::nullopt);
@@ -86,9 +54,9 @@ TEST(HelpSearchTest, CurrentDirectoryComesFirst) {
 class WinHelpTest : public PlatformTest {};
 
 TEST_F(WinHelpTest, IndexShowsTheFileFoundInTheCurrentDirectory) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const std::string cwd = tmp.Make("cwd", "zonalume.hlp");
-  CurrentDir in(cwd);
+  ScopedCurrentDir in(cwd);
   HWND hwnd = MakeWindow();
   EXPECT_TRUE(WinHelp(hwnd, "ZONALUME.HLP", HELP_INDEX, 0));
   ASSERT_EQ(driver.HelpShown().size(), 1u);
@@ -98,8 +66,8 @@ TEST_F(WinHelpTest, IndexShowsTheFileFoundInTheCurrentDirectory) {
 }
 
 TEST_F(WinHelpTest, MissingFileGivesAMessageBoxNotACrash) {
-  TempDir tmp;
-  CurrentDir in(tmp.Make("empty"));
+  ScopedTempDir tmp;
+  ScopedCurrentDir in(tmp.Make("empty"));
   HWND hwnd = MakeWindow();
   EXPECT_FALSE(WinHelp(hwnd, "NOSUCH.HLP", HELP_INDEX, 0));
   EXPECT_FALSE(WinHelp(hwnd, nullptr, HELP_INDEX, 0));
