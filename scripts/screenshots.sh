@@ -51,26 +51,27 @@ shoot() {
 mkdir -p "$root/docs"
 (cd "$root/data" && exec "$program") &
 pid=$!
-main=$("$root/scripts/find-window.sh" "^Zonalume - ")
+# shellcheck source=display-lib.sh
+source "$root/scripts/display-lib.sh"
+main=$(find_window "^Zonalume - ") || exit 1
+wait_settled "$main" || exit 1  # the first paint fits the window
 xdotool windowmove --sync "$main" 40 40 2>/dev/null || true
-sleep 1.5
+wait_settled "$main" || exit 1
 shoot "$root/docs/main-window.png" "$main"
 
 # "Location" is the first item of the menu bar.
 xdotool mousemove --window "$main" 30 12 click 1
-dialog=$("$root/scripts/find-window.sh" "^Select a Location$")
-sleep 1
+dialog=$(find_window "^Select a Location$") || exit 1
+wait_settled "$dialog" || exit 1
 shoot "$root/docs/location-dialog.png" "$main" "$dialog"
 
 # Close the dialog, then the clock, as a user would.
 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+F4 2>/dev/null
-sleep 0.5
+wait_until "the dialog to close" "$ZL_WAIT_SECONDS" \
+  sh -c '! xdotool search --name "^Select a Location$"' >/dev/null || exit 1
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+F4 2>/dev/null
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_exit "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -9,10 +9,11 @@
 #
 # usage: nothing_written_test.sh PROGRAM DATA_DIR   (on an X display with a window manager)
 set -u
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 test=nothing_written_test
 program=$(realpath "$1")
 data=$2
-find_window="$(dirname "$0")/../../scripts/find-window.sh"
 
 fail() {
   echo "$test: $*" >&2
@@ -47,29 +48,39 @@ pid=$!
 # exits when it fails).
 window() {
   local id
-  id=$("$find_window" "$1" 20 --onlyvisible)
-  [ -n "$id" ] || fail "no window \"$1\" appeared"
-  sleep 0.3
+  id=$(find_window "$1" "$ZL_WAIT_SECONDS" --onlyvisible) || fail "no window \"$1\" appeared"
+  wait_settled "$id" || fail "the window \"$1\" did not settle"
   xdotool windowactivate --sync "$id" >/dev/null 2>&1
-  sleep 0.2
   echo "$id"
 }
-# Waits until no window is titled PATTERN.
+# The window titled PATTERN is gone.
+no_window() {
+  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || { echo "still shown"; return 1; }
+}
 gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" did not close"
+  wait_until "the window \"$1\" to close" "$ZL_WAIT_SECONDS" no_window "$1" >/dev/null ||
+    fail "the window \"$1\" did not close"
 }
 # A key pressed and released as a hand does.
 key() {
   xdotool key --clearmodifiers "$1"
-  sleep 0.3
+}
+# Alt+H, then the item's letter once the Help menu is open.
+help_item() {
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1
+  key alt+h
+  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
+    fail "the Help menu did not open"
+  key "$1"
+}
+# The main window's picture differs from the one in $work/before.png: the clock ticked.
+ticked() {
+  import -window "$main" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
+  [ "$(compare -metric AE "$work/now.png" "$work/before.png" null: 2>&1)" != 0 ] ||
+    { echo "the same picture"; return 1; }
 }
 
 main=$(window "^Zonalume - ") || exit 1
-sleep 1.5  # the first paint fits the window; the clock ticks once more
 
 key alt+l
 window "^Select a Location$" >/dev/null || exit 1
@@ -77,30 +88,22 @@ key Down
 key Return  # OK: the next place is shown
 gone "^Select a Location$"
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-key alt+h
-key a
+help_item a
 window "^About Zonalume" >/dev/null || exit 1
 key Return
 gone "^About Zonalume"
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-key alt+h
-key i
+help_item i
 window "^Zonalume Help$" >/dev/null || exit 1
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-key alt+h
-key u
+help_item u
 window "^Using Help$" >/dev/null || exit 1
 
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-sleep 1.2  # a tick with the help viewer open
+# A tick with the help viewer open.
+import -window "$main" "$work/before.png" 2>/dev/null || fail "cannot take a screenshot"
+wait_until "the clock to tick" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "the clock did not tick"
 key alt+F4
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+wait_exit "$pid" || fail "the program did not end when its window was closed"
 wait "$pid"
 status=$?
 pid=""

@@ -7,6 +7,8 @@
 #
 # usage: tick_damage_test.sh PROGRAM DAMAGE_AREA   (on an X display with a window manager)
 set -u
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 test=tick_damage_test
 program=$(realpath "$1")
 damage_area=$2
@@ -28,9 +30,10 @@ printf 'Singapore:8\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 (cd "$work" && exec "$program" >/dev/null) &
 pid=$!
-wid=$("$(dirname "$0")/../../scripts/find-window.sh" "^Zonalume - Singapore$" 20 --onlyvisible)
-[ -n "$wid" ] || fail "no main window appeared"
-sleep 2  # the first paint fits the window, the window manager maps it; then only ticks
+wid=$(find_window "^Zonalume - Singapore$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
+  fail "no main window appeared"
+# The first paint fits the window and the window manager maps it; then only ticks.
+wait_settled "$wid" || fail "the main window did not settle"
 
 "$damage_area" "$wid" 5.5 >"$work/paints" || fail "damage_area failed"
 cat "$work/paints"
