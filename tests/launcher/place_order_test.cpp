@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/location_parser.h"
-#include "tests/launcher/temp_dir.h"
+#include "tests/support/scoped_temp_dir.h"
 
 namespace {
 
@@ -99,9 +99,9 @@ TEST(FindPlaceOfSystemZone, TheShippedPlaceOfTheMachinesZone) {
   static LocationTable shipped;
   std::ifstream in(std::string(ZL_SHIPPED_DATA) + "/zonalume.dat", std::ios::binary);
   ParseLocationText(std::string(std::istreambuf_iterator<char>(in), {}), shipped);
-  TempDir dir;
-  const std::string localtime = (dir.path() / "localtime").string();
-  const std::string timezone = (dir.path() / "timezone").string();
+  ScopedTempDir dir;
+  const std::string localtime = dir.path() + "/localtime";
+  const std::string timezone = dir.path() + "/timezone";
   struct Case {
     const char* link;      // the target of localtime, or null for none
     const char* timezone;  // the text of timezone, or null for none
