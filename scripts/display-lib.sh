@@ -3,8 +3,8 @@
 # a generous bound and, on the bound, say what they waited for and what they saw. Sourced by
 # scripts/with-display.sh, scripts/find-window.sh, the display tests and the screenshot script.
 #
-# The waits never sleep a fixed time to let something happen: they poll. A caller that must
-# fail defines `fail MESSAGE...` (die_waiting calls it, or prints and returns 1 without it).
+# The waits never sleep a fixed time to let something happen: they poll, and return 1 on the
+# bound after saying so on standard error; the caller says what then failed.
 
 # How long a wait polls before it gives up, in seconds. A loaded machine can take seconds to
 # start a server or map a window; only a failing test waits this long.
@@ -61,17 +61,17 @@ window_geometry() {
     END { if (w == "") exit 1; print w "x" h, x, y }'
 }
 
-# A menu is shown: a viewable override-redirect window (one the window manager does not frame)
-# larger than the 1 x 1 one openbox keeps mapped.
+# A menu or a tooltip is shown: a viewable override-redirect window (one the window manager
+# does not frame) larger than the 1 x 1 one openbox keeps mapped. Prints its id.
 popup_shown() {
   local id info
   for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
     info=$(xwininfo -id "$id" 2>/dev/null)
     grep -q 'Map State: IsViewable' <<<"$info" &&
       grep -q 'Override Redirect State: yes' <<<"$info" &&
-      ! grep -q 'Width: 1$' <<<"$info" && return 0
+      ! grep -q 'Width: 1$' <<<"$info" && { echo "$id"; return 0; }
   done
-  echo "no menu shown"
+  echo "no menu or tooltip shown"
   return 1
 }
 
@@ -82,12 +82,6 @@ process_gone() {
 }
 
 # ---- Waits built on them.
-
-die_waiting() {
-  if declare -F fail >/dev/null; then fail "$@"; fi
-  echo "$*" >&2
-  return 1
-}
 
 # find_window PATTERN [SECONDS [xdotool search options]]: prints the window's id once one whose
 # name matches PATTERN exists; prints nothing and returns 1 on the bound.

@@ -87,29 +87,18 @@ shot "$fixed" f1
 cp "$work/a1.png" "$shots/auckland-before-midnight.png"
 
 # The tooltip: the pointer rests on Auckland's clock before its midnight.
-tooltip() {
-  local id info
-  for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-    info=$(xwininfo -id "$id" 2>/dev/null)
-    grep -q 'Map State: IsViewable' <<<"$info" &&
-      grep -q 'Override Redirect State: yes' <<<"$info" &&
-      ! grep -q 'Width: 1$' <<<"$info" && { echo "$id"; return 0; }
-  done
-  echo "no tooltip shown"
-  return 1
-}
 read -r _ x y < <(window_geometry "$auckland")
 xdotool mousemove $((x + 30)) $((y + 34))
 sleep 0.2
 xdotool mousemove $((x + 40)) $((y + 37))
-tip=$(wait_until "the tooltip" "$ZL_WAIT_SECONDS" tooltip) || fail "no tooltip opened over the clock"
+tip=$(wait_until "the tooltip" "$ZL_WAIT_SECONDS" popup_shown) || fail "no tooltip opened over the clock"
 import -silent -window "$tip" "$work/sunday.png" 2>/dev/null
 [ "$(date +%s)" -lt $((midnight - shift_s)) ] || fail "the tooltip opened after midnight in Auckland"
 cp "$work/sunday.png" "$shots/tooltip-sunday.png"
 
 # After midnight there, the open tooltip shows the new date.
 sleep "$(awk -v t=$((midnight - shift_s)) -v now="$(date +%s.%N)" 'BEGIN { d = t - now + 1.5; print (d > 0 ? d : 0) }')"
-tip=$(wait_until "the tooltip" "$ZL_WAIT_SECONDS" tooltip) || fail "the tooltip closed at midnight"
+tip=$(wait_until "the tooltip" "$ZL_WAIT_SECONDS" popup_shown) || fail "the tooltip closed at midnight"
 import -silent -window "$tip" "$work/monday.png" 2>/dev/null
 cp "$work/monday.png" "$shots/tooltip-monday.png"
 [ "$(compare -metric AE "$work/sunday.png" "$work/monday.png" null: 2>&1)" != 0 ] ||
