@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The real program at 96, 144 and 192 dpi (the Xft.dpi resource), each on a private Xvfb with
 # openbox, whose title font follows the same resource: the main window's caption shows the whole
-# title "Zonalume - Marquesas Islands", and the Location dialog's caption its whole text.
+# title "Zonalume - Marquesas Islands", and the Location dialog's caption its whole text. The
+# About box's two globes are drawn at the nearest whole multiple of their 96-dpi size (twice
+# it at 144 and 192 dpi), each pixel repeated, so they have no colour the 96-dpi globe lacks
+# (no blur); the help viewer's window and its row of buttons scale by dpi / 96.
 #
 # A caption shows its whole text when the text is as wide as in a window far wider than it
 # needs: openbox cuts a title that does not fit and ends it with an ellipsis. The text is
@@ -77,10 +80,63 @@ width_is() {
   [ "${size%%x*}" = "$2" ]
 }
 
+# The width and the number of colours of the left globe in a shot of the About box ($1): what
+# is not the dialog's grey in its lower left quarter (the OK button starts further right).
+globe_size() {
+  local shot=$1 w h bg
+  read -r w h < <(/usr/bin/convert "$shot" -format '%w %h\n' info:)
+  bg=$(/usr/bin/convert "$shot" -format "%[pixel:p{1,$((h - 2))}]" info:)
+  /usr/bin/convert "$shot" -crop "$((w / 4))x$((h / 2))+0+$((h / 2))" +repage \
+    -bordercolor "$bg" -border 1 -trim +repage -format '%w %k' info:
+}
+
+# The first white row (the page) in the middle column of a shot of the help viewer ($1):
+# where its row of buttons ends.
+page_top() {
+  local shot=$1 w
+  w=$(/usr/bin/convert "$shot" -format '%w' info:) || return 1
+  /usr/bin/convert "$shot" -crop "1x300+$((w / 2))+0" +repage -depth 8 txt:- |
+    awk -F'[,:]' '/#FFFFFF/ {print $2; exit}'
+}
+
+# Shoots window $1 as $2 and prints what MEASURE (a function of the shot) finds there, once
+# two shots a tenth of a second apart agree (the window is painted after it is mapped).
+steady_measure() {
+  local last="" now end=$((SECONDS + ZL_WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=""
+    import -window "$1" "$2" 2>/dev/null && now=$("$3" "$2")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+    sleep 0.1
+  done
+  echo "timed out after $ZL_WAIT_SECONDS s waiting for $3 of window $1 to stay the same" >&2
+  return 1
+}
+
+# Opens ITEM ($2, its letter) of the Help menu of window $1 and prints the id of the window
+# titled PATTERN ($3) that it opens, once the window manager has settled it.
+open_from_help() {
+  local id
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  xdotool key --clearmodifiers alt+h
+  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null || return 1
+  xdotool key "$2"
+  id=$(find_window "$3" "$ZL_WAIT_SECONDS" --onlyvisible) || return 1
+  wait_settled "$id" || return 1
+  echo "$id"
+}
+
 # dpi, then the menu bar's height and the average character width there (25 and 8 at 96 dpi,
-# scaled by dpi / 96): where to click "Location" on the menu bar.
+# scaled by dpi / 96): where to click "Location" on the menu bar; then the whole multiple of
+# the 96-dpi size that images are drawn at.
+globe96= colours96= page96=
 check_at() {
-  local dpi=$1 menu=$2 ave=$3 wid did fitted full dialog dialog_full
+  local dpi=$1 menu=$2 ave=$3 whole=$4 wid did aid hid fitted full dialog dialog_full globe \
+    colours page expected
   # The resolution is set before openbox starts, as its title font follows it.
   start_private_display "$dpi" 1600x1200 || fail "$dpi dpi: no private display"
   work=$(mktemp -d)
@@ -110,6 +166,37 @@ check_at() {
     sh -c '! xdotool search --name "^Select a Location$"' >/dev/null ||
     fail "$dpi dpi: the Location dialog did not close"
 
+  # The About box's globes.
+  aid=$(open_from_help "$wid" a "^About Zonalume") || fail "$dpi dpi: the About box did not open"
+  read -r globe colours < <(steady_measure "$aid" "$shots/about-$dpi.png" globe_size)
+  xdotool key Return
+  wait_until "the About box to close" "$ZL_WAIT_SECONDS" \
+    sh -c '! xdotool search --onlyvisible --name "^About Zonalume"' >/dev/null ||
+    fail "$dpi dpi: the About box did not close"
+
+  # The help viewer: its size and where its page starts below the row of buttons.
+  hid=$(open_from_help "$wid" i "^Zonalume Help$") || fail "$dpi dpi: the help viewer did not open"
+  page=$(steady_measure "$hid" "$shots/help-$dpi.png" page_top)
+  geometry "$hid"
+  echo "dpi_test: $dpi dpi: globe $globe px wide in $colours colours; help viewer" \
+    "${WIDTH}x$HEIGHT, its page from y $page"
+  [ -n "$globe" ] && [ -n "$colours" ] && [ -n "$page" ] || fail "$dpi dpi: no globe or page found"
+  [ "$dpi" = 96 ] && globe96=$globe colours96=$colours page96=$page
+  [ "$globe" -eq $((globe96 * whole)) ] ||
+    fail "$dpi dpi: the globe is $globe px wide, not $whole x $globe96"
+  [ "$colours" -le "$colours96" ] ||
+    fail "$dpi dpi: the globe has $colours colours, more than the $colours96 at 96 dpi (blurred)"
+  [ "$WIDTH" -eq $(((560 * dpi + 48) / 96)) ] && [ "$HEIGHT" -eq $(((460 * dpi + 48) / 96)) ] ||
+    fail "$dpi dpi: the help viewer is ${WIDTH}x$HEIGHT, not 560 x 460 scaled"
+  expected=$(((page96 * dpi + 48) / 96))
+  [ "$page" -ge $((expected - 3)) ] && [ "$page" -le $((expected + 3)) ] ||
+    fail "$dpi dpi: the help viewer's button row ends at $page, not near $expected"
+  xdotool windowactivate --sync "$hid" >/dev/null 2>&1
+  xdotool key --clearmodifiers alt+F4
+  wait_until "the help viewer to close" "$ZL_WAIT_SECONDS" \
+    sh -c '! xdotool search --onlyvisible --name "^Zonalume Help$"' >/dev/null ||
+    fail "$dpi dpi: the help viewer did not close"
+
   # The same captions in a main window wide enough for any of them.
   xdotool windowmove --sync "$wid" 0 100 >/dev/null 2>&1
   xdotool windowsize --sync "$wid" 1500 "$HEIGHT" >/dev/null 2>&1
@@ -131,7 +218,8 @@ check_at() {
   cleanup
 }
 
-check_at 96 25 8
-check_at 144 38 12
-check_at 192 50 16
-echo "dpi_test: whole captions at 96, 144 and 192 dpi; screenshots in $shots"
+check_at 96 25 8 1
+check_at 144 38 12 2
+check_at 192 50 16 2
+echo "dpi_test: whole captions, globes and help viewers at 96, 144 and 192 dpi; screenshots" \
+  "in $shots"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/label_text.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -65,7 +66,8 @@ StaticText::StaticText(const ControlSpec& desc, int x, int y)
 }
 
 IconControl::IconControl(const ControlSpec& desc, int x, int y)
-    : Fl_Box(x, y, kIconSize, kIconSize), image_(MakeIconImage(desc.iconRgba)) {
+    : Fl_Box(x, y, kIconSize * WholeScale(), kIconSize * WholeScale()),
+      image_(MakeIconImage(desc.iconRgba, WholeScale())) {
   box(FL_NO_BOX);
   if (image_) image(image_.get());
 }

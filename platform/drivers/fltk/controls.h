@@ -55,7 +55,8 @@ class StaticText : public Fl_Box {
   std::string label_;
 };
 
-// A 32 x 32 icon at the control's top-left corner.
+// A 32 x 32 icon at the control's top-left corner, enlarged to the nearest whole multiple of
+// its size at a higher resolution (64 x 64 at 144 and 192 dpi).
 class IconControl : public Fl_Box {
  public:
   IconControl(const ControlSpec& desc, int x, int y);

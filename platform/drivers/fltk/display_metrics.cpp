@@ -5,6 +5,7 @@
 #include <X11/Xresource.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -123,7 +124,7 @@ std::optional<FrameExtents> AskFrameExtents(Display* display) {
 }
 
 Metrics Find() {
-  Metrics m = ScaledMetrics(DesktopDpi(fl_display));
+  Metrics m = ScaledMetrics(TheDisplayDpi());
   if (const auto frame = AskFrameExtents(fl_display)) m = WithFrame(m, *frame);
   return m;
 }
@@ -163,6 +164,19 @@ Metrics WithFrame(Metrics scaled, const FrameExtents& frame) {
 const Metrics& TheDisplayMetrics() {
   static const Metrics metrics = Find();
   return metrics;
+}
+
+int TheDisplayDpi() {
+  static const int dpi = DesktopDpi(fl_display);
+  return dpi;
+}
+
+int ScaledPixels(int pixels96) {
+  return static_cast<int>(std::lround(pixels96 * TheDisplayDpi() / double{kDefaultDpi}));
+}
+
+int WholeScale() {
+  return std::max(1, static_cast<int>(std::lround(TheDisplayDpi() / double{kDefaultDpi})));
 }
 
 }  // namespace platform::fltk

@@ -11,6 +11,14 @@ namespace platform::fltk {
 // Found once, after the X display is open.
 const Metrics& TheDisplayMetrics();
 
+// The desktop's resolution (Xft.dpi, else 96), read once after the X display is open.
+int TheDisplayDpi();
+// A size in pixels at 96 dpi, scaled to the desktop's resolution and rounded to a pixel.
+int ScaledPixels(int pixels96);
+// The whole multiple of 96 dpi nearest the desktop's resolution, at least 1: the factor by
+// which pixel images are enlarged (each pixel repeated, so they do not blur).
+int WholeScale();
+
 // The resolution an Xft.dpi resource value gives, in whole dots per inch: 96 when the value
 // is missing or not a plausible number.
 int DpiFromResource(const char* value);

@@ -54,6 +54,9 @@ class FltkDriver final : public Driver {
   FltkDriver() {
     Fl_Window::default_xclass("zonalume");  // WM_CLASS "zonalume", "Zonalume"
     Fl::visible_focus(1);
+    // Scroll bars (the list box's, the help view's) scale with the resolution as the font does.
+    constexpr int kScrollbar96 = 16;  // the toolkit's Fl::scrollbar_size() at 96 dpi
+    Fl::scrollbar_size(fltk::ScaledPixels(kScrollbar96));
     Fl::event_dispatch(&DispatchEvent);
     timer_.OnWakeup([this] { PumpBehindMenu(); });
   }

@@ -4,18 +4,23 @@
 
 namespace platform::fltk {
 
-std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba) {
+std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba,
+                                            int factor) {
   constexpr std::size_t kPixels = static_cast<std::size_t>(kIconSize) * kIconSize;
-  if (rgba.size() != kPixels) return nullptr;
-  auto* bytes = new uchar[kPixels * 4];
-  for (std::size_t i = 0; i < kPixels; ++i) {
-    const std::uint32_t p = rgba[i];
-    bytes[i * 4 + 0] = static_cast<uchar>(p >> 24);
-    bytes[i * 4 + 1] = static_cast<uchar>(p >> 16);
-    bytes[i * 4 + 2] = static_cast<uchar>(p >> 8);
-    bytes[i * 4 + 3] = static_cast<uchar>(p);
+  if (rgba.size() != kPixels || factor < 1) return nullptr;
+  const int side = kIconSize * factor;  // factor is a small whole scale (1 to 10)
+  auto* bytes = new uchar[static_cast<std::size_t>(side) * side * 4];
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::uint32_t p = rgba[static_cast<std::size_t>(y / factor) * kIconSize + x / factor];
+      uchar* out = bytes + (static_cast<std::size_t>(y) * side + x) * 4;
+      out[0] = static_cast<uchar>(p >> 24);
+      out[1] = static_cast<uchar>(p >> 16);
+      out[2] = static_cast<uchar>(p >> 8);
+      out[3] = static_cast<uchar>(p);
+    }
   }
-  auto image = std::make_unique<Fl_RGB_Image>(bytes, kIconSize, kIconSize, 4);
+  auto image = std::make_unique<Fl_RGB_Image>(bytes, side, side, 4);
   image->alloc_array = 1;  // the image deletes `bytes`
   return image;
 }

@@ -12,7 +12,9 @@
 namespace platform::fltk {
 
 // An image that owns its pixel buffer; null unless `rgba` holds exactly kIconSize x kIconSize
-// pixels.
-std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba);
+// pixels. With `factor` above 1 each pixel becomes a block of factor x factor pixels (the image
+// is that many times larger, and as sharp).
+std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba,
+                                            int factor = 1);
 
 }  // namespace platform::fltk

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/find.h"
 #include "platform/drivers/fltk/help/page.h"
 #include "platform/drivers/fltk/rgba_image.h"
@@ -22,10 +23,12 @@
 namespace platform::fltk {
 namespace {
 
+// Sizes at 96 dpi; the window scales them to the desktop's resolution (ScaledPixels).
 constexpr int kWidth = 560;
 constexpr int kHeight = 460;
 constexpr int kGap = 4;  // around and between the buttons
 constexpr int kFindWidth = 160;
+constexpr int kButtonMargin = 12;  // a button is this much higher than the font's size
 constexpr int kTextStep = 2;  // pixels per press of Smaller or Larger text
 
 HelpViewer* g_viewer = nullptr;  // the one viewer, for the view's link callback
@@ -88,29 +91,35 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
   // only the help viewer shows images.
   fl_register_images();
   const SystemFont& font = TheSystemFont();
-  const int bar = font.size + 12;
-  window_ = std::make_unique<Fl_Double_Window>(kWidth, kHeight, "Help");
+  const int bar = font.size + ScaledPixels(kButtonMargin);
+  const int width = ScaledPixels(kWidth);
+  const int height = ScaledPixels(kHeight);
+  const int gap = ScaledPixels(kGap);
+  window_ = std::make_unique<Fl_Double_Window>(width, height, "Help");
   window_->xclass("zonalume");
-  const int top = bar + 2 * kGap;
-  auto* row = new Fl_Group(0, 0, kWidth, top);
+  const int top = bar + 2 * gap;
+  auto* row = new Fl_Group(0, 0, width, top);
   const auto button = [&](int x, const char* label, const char* tip, int size, Fl_Font face) {
-    auto* b = new Fl_Button(x, kGap, bar, bar, label);
+    auto* b = new Fl_Button(x, gap, bar, bar, label);
     b->labelfont(face);
     b->labelsize(size);
     b->tooltip(tip);
     b->callback(&HelpViewer::Pressed, this);
     return b;
   };
-  const int step = bar + kGap;
-  back_ = button(kGap, "@<-", "Back", font.size, font.face);
-  forward_ = button(kGap + step, "@->", "Forward", font.size, font.face);
-  smaller_ = button(3 * kGap + 2 * step, "F", "Smaller text", font.size - 2, font.face);
-  larger_ = button(3 * kGap + 3 * step, "F", "Larger text", font.size + 4, font.face + FL_BOLD);
-  const int findX = kWidth - kGap - kFindWidth;
-  auto* glass = new Fl_Box(findX - bar, kGap, bar, bar, "@search");
+  const int step = bar + gap;
+  back_ = button(gap, "@<-", "Back", font.size, font.face);
+  forward_ = button(gap + step, "@->", "Forward", font.size, font.face);
+  smaller_ = button(3 * gap + 2 * step, "F", "Smaller text", font.size - ScaledPixels(2),
+                    font.face);
+  larger_ = button(3 * gap + 3 * step, "F", "Larger text", font.size + ScaledPixels(4),
+                   font.face + FL_BOLD);
+  const int findWidth = ScaledPixels(kFindWidth);
+  const int findX = width - gap - findWidth;
+  auto* glass = new Fl_Box(findX - bar, gap, bar, bar, "@search");
   glass->labelsize(font.size);
   glass->tooltip("Find");
-  find_ = new Fl_Input(findX, kGap, kFindWidth, bar);
+  find_ = new Fl_Input(findX, gap, findWidth, bar);
   find_->textfont(font.face);
   find_->textsize(font.size);
   find_->maximum_size(128);  // a word or a phrase: a search stays quick on the largest page
@@ -118,10 +127,10 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
   find_->when(FL_WHEN_ENTER_KEY_ALWAYS);
   find_->callback(&HelpViewer::Pressed, this);
   // Only the space between the buttons and the field grows with the window.
-  const int springX = 3 * kGap + 4 * step;
-  row->resizable(new Fl_Box(springX, kGap, findX - bar - springX, bar));
+  const int springX = 3 * gap + 4 * step;
+  row->resizable(new Fl_Box(springX, gap, findX - bar - springX, bar));
   row->end();
-  view_ = new Fl_Help_View(0, top, kWidth, kHeight - top);
+  view_ = new Fl_Help_View(0, top, width, height - top);
   view_->textsize(font.size);
   view_->link(&HelpViewer::FollowLink);
   view_->callback(&HelpViewer::ViewChanged, this);
