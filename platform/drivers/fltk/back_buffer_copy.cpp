@@ -22,10 +22,14 @@ bool CopyChangedFromBackBuffer(Fl_Double_Window& window, const std::vector<Rect>
   draw();
   fl_window = native->xid;
   fl_clip_region(nullptr);
+  // The back buffer is never obscured, so a copy from it exposes nothing: without graphics
+  // exposures the server sends no NoExpose event back for each copy.
+  XSetGraphicsExposures(fl_display, fl_gc, False);
   for (const Rect& r : rects) {
     XCopyArea(fl_display, native->other_xid, native->xid, fl_gc, r.x, r.y,
               static_cast<unsigned>(r.width), static_cast<unsigned>(r.height), r.x, r.y);
   }
+  XSetGraphicsExposures(fl_display, fl_gc, True);  // FLTK's own copies keep theirs
   return true;
 }
 
