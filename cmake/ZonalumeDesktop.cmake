@@ -5,11 +5,7 @@ set(ZL_DESKTOP_DIR "${PROJECT_SOURCE_DIR}/desktop")
 set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
 set(ZL_ICON_SVG "${ZL_DESKTOP_DIR}/zonalume.svg")
 
-# rsvg-convert (Debian: librsvg2-bin) renders the icon at each size the theme lists.
-find_program(ZL_RSVG_CONVERT rsvg-convert)
-if(NOT ZL_RSVG_CONVERT)
-  message(FATAL_ERROR "rsvg-convert is missing (Debian: librsvg2-bin); it renders the icons")
-endif()
+# rsvg-convert (found in resources/CMakeLists.txt) renders the icon at each size the theme lists.
 set(ZL_ICON_SIZES 16 24 32 48 64 128 256)
 set(ZL_ICON_PNGS "")
 foreach(size ${ZL_ICON_SIZES})

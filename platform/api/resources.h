@@ -50,10 +50,20 @@ struct IconImage {
   const BYTE* mask;
 };
 
+// The icon at full colour, as a PNG file of size x size pixels: the window manager shows a
+// window's icon at several sizes (title bar, task bar, switcher), and is given these.
+struct IconPngImage {
+  int size;
+  const BYTE* bytes;
+  int byteCount;
+};
+
 struct IconResource {
   LPCSTR name;
   const IconImage* images;
   int count;
+  const IconPngImage* pngImages = nullptr;  // none, or the sizes of the window icon
+  int pngCount = 0;
 };
 
 struct ResourceTable {

@@ -61,6 +61,13 @@ struct MenuEntry {
 
 enum class TopLevelKind { kMain, kDialog, kMessageBox };
 
+// A full-colour size of a window icon, for the window manager: a PNG file of size x size
+// pixels, handed on as the resources hold it.
+struct IconPng {
+  int size = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
 struct TopLevelSpec {
   WindowHandle id = 0;
   WindowHandle owner = 0;  // 0: none
@@ -75,6 +82,9 @@ struct TopLevelSpec {
   // The window icon: 32 x 32 RGBA pixels (empty: none), rows top to bottom, each pixel
   // 0xRRGGBBAA (red in the high byte, alpha in the low byte; alpha 0 is transparent).
   std::vector<std::uint32_t> iconRgba;
+  // The same icon at full colour in the sizes the resources hold (16, 32 and 48 for the
+  // program's windows); a driver that can, gives the window manager these instead.
+  std::vector<IconPng> iconPngs;
 };
 
 enum class ControlKind {

@@ -52,4 +52,14 @@ std::vector<std::uint32_t> IconToRgba(const IconResource& icon) {
   return out;
 }
 
+std::vector<IconPng> IconToPngs(const IconResource& icon) {
+  std::vector<IconPng> out;
+  for (int i = 0; icon.pngImages != nullptr && i < icon.pngCount; ++i) {
+    const IconPngImage& png = icon.pngImages[i];
+    if (png.size <= 0 || png.bytes == nullptr || png.byteCount <= 0) continue;
+    out.push_back(IconPng{png.size, std::vector<std::uint8_t>(png.bytes, png.bytes + png.byteCount)});
+  }
+  return out;
+}
+
 }  // namespace platform::model

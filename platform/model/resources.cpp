@@ -11,6 +11,11 @@ std::vector<std::uint32_t> IconPixels(HICON icon) {
   return it == State().icons.end() ? std::vector<std::uint32_t>{} : it->second.rgba;
 }
 
+std::vector<IconPng> IconPngs(HICON icon) {
+  auto it = State().icons.find(icon);
+  return it == State().icons.end() ? std::vector<IconPng>{} : it->second.pngs;
+}
+
 std::vector<std::uint32_t> ProgramIcon() {
   const auto& modules = State().modules;
   if (modules.empty()) return {};
@@ -33,7 +38,7 @@ HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
   if (r == nullptr) return 0;
   const HICON h = NewHandle();
   if (h == 0) return 0;
-  m.icons[h] = Icon{IconToRgba(*r)};
+  m.icons[h] = Icon{IconToRgba(*r), IconToPngs(*r)};
   m.loadedIcons[{instance, key}] = h;
   return h;
 }

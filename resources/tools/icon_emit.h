@@ -1,7 +1,9 @@
 // Writes a parsed icon as C++ source: IconImage arrays of win_api.h and one IconResource.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "resources/tools/icon_source.h"
 
@@ -10,7 +12,13 @@ namespace iconc {
 // Packs the pixels (leftmost pixel in the high bits of a byte, each row padded to a whole
 // byte), the mask (1 = transparent) and the palette (padded to 2^bits entries), and returns the
 // text of a .cpp file that defines `const IconResource <variable>` with the icon's name.
+// `pngs` are the icon's full-colour images, each a PNG file of size x size pixels.
+struct PngImage {
+  int size = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
 std::string EmitIconSource(const SourceIcon& icon, const std::string& variable,
-                           const std::string& header);
+                           const std::string& header, const std::vector<PngImage>& pngs = {});
 
 }  // namespace iconc

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/api/resources.h"
 #include "resources/tools/icon_source.h"
@@ -30,6 +31,31 @@ int PixelIndex(const IconImage& img, int x, int y) {
   int rowBytes = (img.width + perByte - 1) / perByte;
   int shift = 8 - img.bitsPerPixel * (x % perByte + 1);
   return (img.pixels[y * rowBytes + x / perByte] >> shift) & ((1 << img.bitsPerPixel) - 1);
+}
+
+// A PNG file's width and height, from its IHDR chunk (0 when the bytes are not a PNG file).
+std::pair<int, int> PngSize(const BYTE* bytes, int count) {
+  static const BYTE kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (count < 24 || std::memcmp(bytes, kSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+    return {0, 0};
+  }
+  auto be32 = [&](int at) {
+    return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST(GlobeIcon, CarriesTheDesktopGlobeAsPngFilesOf16_32And48Pixels) {
+  const IconResource* globe = FindIcon("GLOBE");
+  ASSERT_NE(globe, nullptr);
+  ASSERT_EQ(globe->pngCount, 3);
+  const int sizes[] = {16, 32, 48};
+  for (int i = 0; i < 3; ++i) {
+    const IconPngImage& png = globe->pngImages[i];
+    EXPECT_EQ(png.size, sizes[i]);
+    EXPECT_EQ(PngSize(png.bytes, png.byteCount), std::make_pair(sizes[i], sizes[i]))
+        << "image " << i << " is a PNG file of its size";
+  }
 }
 
 TEST(GlobeIcon, HasAMonochromeAn8AndA16ColourImageOfARoundGlobe) {

@@ -1,6 +1,7 @@
 // Start-up: the two data files, the timer, and the command-line letters.
 #include <cstdlib>
 #include <ostream>
+#include <vector>
 
 #include "core/clock_state.h"
 #include "platform/api/win_api.h"
@@ -25,6 +26,10 @@ TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
   EXPECT_STREQ(std::getenv("TZ"), "CET-1CEST");
   EXPECT_TRUE(driver().MessageBoxes().empty());
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
+  // The window icon goes to the window manager at 16, 32 and 48 pixels too.
+  std::vector<int> iconSizes;
+  for (const auto& png : MainWindow().desc.iconPngs) iconSizes.push_back(png.size);
+  EXPECT_EQ(iconSizes, (std::vector<int>{16, 32, 48}));
   // July in a zone with daylight time: UTC + 1 for Berlin + the local daylight hour.
   ASSERT_FALSE(MainTexts().empty());
   EXPECT_EQ(MainTexts().front(), " 14:00:00 ");

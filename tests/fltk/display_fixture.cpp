@@ -237,6 +237,30 @@ bool HasIconProperty(const Fl_Window* window) {
   return ok;
 }
 
+std::vector<std::pair<long, long>> IconPropertySizes(const Fl_Window* window) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(fl_display, "_NET_WM_ICON", False);
+  std::vector<std::pair<long, long>> sizes;
+  if (XGetWindowProperty(fl_display, fl_xid(window), property, 0, 1 << 20, False, XA_CARDINAL,
+                         &actualType, &format, &count, &rest, &data) != Success ||
+      data == nullptr) {
+    return sizes;
+  }
+  const auto* values = reinterpret_cast<const long*>(data);
+  for (unsigned long at = 0; at + 2 <= count;) {
+    const long w = values[at], h = values[at + 1];
+    sizes.emplace_back(w, h);
+    if (w <= 0 || h <= 0) break;
+    at += 2 + static_cast<unsigned long>(w * h);
+  }
+  XFree(data);
+  return sizes;
+}
+
 Rect RootGeometry(const Fl_Window* window) {
   const Window xid = fl_xid(window);
   XWindowAttributes attributes{};

@@ -8,6 +8,12 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <utility>
+#include <vector>
+
+#include "platform/api/resources.h"
+#include "resources/resources.h"
+
 namespace platform::fltk::testing {
 namespace {
 
@@ -40,6 +46,42 @@ TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
   // The desktop entry's StartupWMClass names this class.
   EXPECT_EQ(WindowClass(window), "zonalume.Zonalume");
   EXPECT_TRUE(HasIconProperty(window));
+}
+
+// The program's full-colour icon sizes, as the model hands them on.
+std::vector<IconPng> ProgramIconPngs() {
+  const IconResource& globe = ZonalumeResources()->icons[0];
+  std::vector<IconPng> pngs;
+  for (int i = 0; i < globe.pngCount; ++i) {
+    const IconPngImage& png = globe.pngImages[i];
+    pngs.push_back(IconPng{png.size, {png.bytes, png.bytes + png.byteCount}});
+  }
+  return pngs;
+}
+
+TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {
+  const struct {
+    const char* name;
+    std::vector<IconPng> pngs;
+    std::vector<std::pair<long, long>> sizes;
+  } cases[] = {
+      {"the program's sizes", ProgramIconPngs(), {{16, 16}, {32, 32}, {48, 48}}},
+      {"a PNG that does not decode", {IconPng{16, {0x89, 'P', 'N', 'G', 1, 2, 3}}}, {{32, 32}}},
+      {"a PNG of another size than it says", {IconPng{24, ProgramIconPngs()[0].bytes}}, {{32, 32}}},
+  };
+  WindowHandle id = 1;
+  for (const auto& c : cases) {
+    TopLevelSpec desc = MainSpec(id, "Icons", Rect{0, 0, 340, 65});
+    desc.placeByWindowManager = true;
+    desc.iconRgba = BlueIcon();
+    desc.iconPngs = c.pngs;
+    driver_->CreateTopLevel(desc);
+    Fl_Window* window = ShowAndMap(id);
+    ASSERT_NE(window, nullptr) << c.name;
+    EXPECT_EQ(IconPropertySizes(window), c.sizes) << c.name;
+    driver_->DestroyTopLevel(id);
+    ++id;
+  }
 }
 
 TEST_F(WindowTest, PlacedWindowSitsInsideTheModelFrame) {

@@ -5,6 +5,7 @@
 namespace platform_test {
 namespace {
 
+using platform::model::IconToPngs;
 using platform::model::IconToRgba;
 
 TEST(IconImageTest, PicksTheSixteenColourImageAndMasksIt) {
@@ -33,6 +34,20 @@ TEST(IconImageTest, MonochromeAloneIsUsedAndMalformedImagesGiveNothing) {
   broken.bitsPerPixel = 8;
   EXPECT_TRUE(IconToRgba(IconResource{"B", &broken, 1}).empty());
   EXPECT_TRUE(IconToRgba(IconResource{"E", nullptr, 3}).empty());
+}
+
+TEST(IconImageTest, PngSizesAreCopiedInOrderAndEmptyOnesLeftOut) {
+  const BYTE a[] = {1, 2, 3};
+  const BYTE b[] = {4, 5};
+  const IconPngImage pngs[] = {{16, a, 3}, {0, a, 3}, {32, nullptr, 3}, {48, b, 0}, {48, b, 2}};
+  const IconResource icon{"P", nullptr, 0, pngs, 5};
+  const std::vector<platform::IconPng> out = IconToPngs(icon);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].size, 16);
+  EXPECT_EQ(out[0].bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(out[1].size, 48);
+  EXPECT_EQ(out[1].bytes, (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_TRUE(IconToPngs(TestResources()->icons[0]).empty()) << "an icon without PNG sizes";
 }
 
 class LoadIconTest : public PlatformTest {};

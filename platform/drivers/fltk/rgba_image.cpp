@@ -1,5 +1,8 @@
 #include "platform/drivers/fltk/rgba_image.h"
 
+#include <FL/Fl_PNG_Image.H>
+
+#include <climits>
 #include <cstddef>
 
 namespace platform::fltk {
@@ -23,6 +26,21 @@ std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rg
   auto image = std::make_unique<Fl_RGB_Image>(bytes, side, side, 4);
   image->alloc_array = 1;  // the image deletes `bytes`
   return image;
+}
+
+std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<IconPng>& pngs) {
+  std::vector<std::unique_ptr<Fl_RGB_Image>> out;
+  for (const IconPng& png : pngs) {
+    if (png.bytes.empty() || png.bytes.size() > static_cast<std::size_t>(INT_MAX)) continue;
+    auto image = std::make_unique<Fl_PNG_Image>(nullptr, png.bytes.data(),
+                                                static_cast<int>(png.bytes.size()));
+    if (image->fail() != 0 || image->w() != png.size || image->h() != png.size ||
+        image->d() < 3) {
+      continue;
+    }
+    out.push_back(std::move(image));
+  }
+  return out;
 }
 
 }  // namespace platform::fltk

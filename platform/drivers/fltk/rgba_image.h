@@ -1,4 +1,5 @@
-// FLTK images made from the layer's 32 x 32 icons (0xRRGGBBAA pixels, rows top to bottom).
+// FLTK images made from the layer's 32 x 32 icons (0xRRGGBBAA pixels, rows top to bottom)
+// and from its full-colour PNG sizes.
 #pragma once
 
 #include <FL/Fl_RGB_Image.H>
@@ -16,5 +17,9 @@ namespace platform::fltk {
 // is that many times larger, and as sharp).
 std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba,
                                             int factor = 1);
+
+// The PNG sizes of an icon as images, in their order; a PNG that does not decode to a
+// size x size image with colour is left out.
+std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<IconPng>& pngs);
 
 }  // namespace platform::fltk

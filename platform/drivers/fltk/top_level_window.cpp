@@ -59,8 +59,16 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   if (!desc.placeByWindowManager) position(inner.x, inner.y);
   label(title_.c_str());
   xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
+  // The full-colour sizes when there are any (_NET_WM_ICON then holds each), else the 32 x 32.
+  iconSizes_ = MakePngIconImages(desc.iconPngs);
   icon_ = MakeIconImage(desc.iconRgba);
-  if (icon_) icon(icon_.get());
+  if (!iconSizes_.empty()) {
+    std::vector<const Fl_RGB_Image*> sizes;
+    for (const auto& image : iconSizes_) sizes.push_back(image.get());
+    icons(sizes.data(), static_cast<int>(sizes.size()));
+  } else if (icon_) {
+    icon(icon_.get());
+  }
   callback(&TopLevelWindow::CloseClicked, this);
 
   const int menuHeight = desc.menuBar.empty() ? 0 : TheDisplayMetrics().menuHeight;
