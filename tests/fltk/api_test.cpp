@@ -4,6 +4,9 @@
 
 #include <FL/Fl_Menu_Item.H>
 
+#include <utility>
+#include <vector>
+
 #include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/startup.h"
@@ -99,7 +102,9 @@ TEST_F(ApiTest, CreateWindowThenTitleAndSizeShowOnTheDisplay) {
   EXPECT_EQ(r.width, kFrameWidth - 2 * DisplayMetrics().borderWidth);
   EXPECT_EQ(r.height,
             kFrameHeight - 2 * DisplayMetrics().borderHeight - DisplayMetrics().captionHeight);
-  EXPECT_TRUE(HasIconProperty(window)) << "the class icon is the window icon";
+  // The class icon is the window icon, at the three full-colour sizes of the program's globe.
+  EXPECT_EQ(IconPropertySizes(window),
+            (std::vector<std::pair<long, long>>{{16, 16}, {32, 32}, {48, 48}}));
 
   Fl_Menu_Bar* bar = MenuBarOf(window);
   ASSERT_NE(bar, nullptr);
