@@ -34,7 +34,7 @@ TEST_PACKAGES  += desktop-file-utils appstream man-db
 # builds differ; the rest of debian/control's Build-Depends are the build and test packages
 # (dpkg-buildpackage stops when one is missing).
 PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev \
-                    libfaketime tzdata
+                    libxdamage-dev libfaketime tzdata
 PACKAGE_DIR  ?= build-package
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots clean
