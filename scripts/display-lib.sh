@@ -112,6 +112,25 @@ wait_settled() {
   return 1
 }
 
+# activate_window WID: asks the window manager to activate the window until it is the active
+# one (keys then go to it). A request made while the window manager is busy can come to
+# nothing, and `xdotool windowactivate --sync` can return before the focus has moved.
+activate_window() {
+  local end=$((SECONDS + ZL_WAIT_SECONDS)) active="" try
+  while :; do
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+      active=$(xdotool getactivewindow 2>/dev/null)
+      [ "$active" = "$1" ] && return 0
+      sleep 0.1
+    done
+    [ "$SECONDS" -ge "$end" ] && break
+  done
+  echo "timed out after $ZL_WAIT_SECONDS s waiting for window $1 to be active;" \
+    "last seen: active window ${active:-none}" >&2
+  return 1
+}
+
 # wait_exit PID: the process has ended.
 wait_exit() {
   wait_until "process $1 to end" "$ZL_WAIT_SECONDS" process_gone "$1" >/dev/null

@@ -66,11 +66,11 @@ wait_settled "$dialog" || exit 1
 shoot "$root/docs/location-dialog.png" "$main" "$dialog"
 
 # Close the dialog, then the clock, as a user would.
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+activate_window "$dialog" || true
 xdotool key --clearmodifiers alt+F4 2>/dev/null
 wait_until "the dialog to close" "$ZL_WAIT_SECONDS" \
   sh -c '! xdotool search --name "^Select a Location$"' >/dev/null || exit 1
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+activate_window "$main" || true
 xdotool key --clearmodifiers alt+F4 2>/dev/null
 wait_exit "$pid"
 wait "$pid" 2>/dev/null || true

@@ -60,7 +60,7 @@ awk -v d="$darkest" -v m="$mean" 'BEGIN { exit !(d < 0.3 && m > 0.7) }' ||
   fail "client area does not show dark text on white (darkest $darkest, mean $mean)"
 
 # Close it as a user would; the program must end with status 0.
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+activate_window "$wid" || fail "window $wid was not activated"
 xdotool key --clearmodifiers alt+F4 2>/dev/null
 wait_exit "$pid" || fail "the program did not end after its window was closed"
 wait "$pid"

@@ -121,7 +121,7 @@ steady_measure() {
 # titled PATTERN ($3) that it opens, once the window manager has settled it.
 open_from_help() {
   local id
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  activate_window "$1" || fail "window $1 was not activated"
   xdotool key --clearmodifiers alt+h
   wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null || return 1
   xdotool key "$2"
@@ -147,7 +147,7 @@ check_at() {
   wid=$(find_window "^Zonalume - Marquesas Islands$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
     fail "$dpi dpi: no main window"
   wait_settled "$wid" || fail "$dpi dpi: the main window did not settle"  # fitted at first paint
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  activate_window "$wid" || fail "window $wid was not activated"
 
   fitted=$(steady_caption_width "$wid" "$shots/main-$dpi.png") || fail "$dpi dpi: no screenshot"
 
@@ -160,7 +160,7 @@ check_at() {
   wait_settled "$did" || fail "$dpi dpi: the Location dialog did not settle"
   dialog=$(steady_caption_width "$did" "$shots/location-$dpi.png") ||
     fail "$dpi dpi: no dialog shot"
-  xdotool windowactivate --sync "$did" >/dev/null 2>&1
+  activate_window "$did" || fail "window $did was not activated"
   xdotool key --clearmodifiers alt+F4
   wait_until "the Location dialog to close" "$ZL_WAIT_SECONDS" \
     sh -c '! xdotool search --name "^Select a Location$"' >/dev/null ||
@@ -191,7 +191,7 @@ check_at() {
   expected=$(((page96 * dpi + 48) / 96))
   [ "$page" -ge $((expected - 3)) ] && [ "$page" -le $((expected + 3)) ] ||
     fail "$dpi dpi: the help viewer's button row ends at $page, not near $expected"
-  xdotool windowactivate --sync "$hid" >/dev/null 2>&1
+  activate_window "$hid" || fail "window $hid was not activated"
   xdotool key --clearmodifiers alt+F4
   wait_until "the help viewer to close" "$ZL_WAIT_SECONDS" \
     sh -c '! xdotool search --onlyvisible --name "^Zonalume Help$"' >/dev/null ||
@@ -202,7 +202,7 @@ check_at() {
   xdotool windowsize --sync "$wid" 1500 "$HEIGHT" >/dev/null 2>&1
   wait_until "the main window to be 1500 wide" "$ZL_WAIT_SECONDS" width_is "$wid" 1500 \
     >/dev/null || fail "$dpi dpi: the main window was not widened"
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  activate_window "$wid" || fail "window $wid was not activated"
   full=$(steady_caption_width "$wid" "$shots/wide-$dpi.png")
   xdotool set_window --name "Select a Location" "$wid"
   wait_until "the main window to be titled as the dialog" "$ZL_WAIT_SECONDS" \

@@ -50,7 +50,7 @@ window() {
   local id
   id=$(find_window "$1" "$ZL_WAIT_SECONDS" --onlyvisible) || fail "no window \"$1\" appeared"
   wait_settled "$id" || fail "the window \"$1\" did not settle"
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1
+  activate_window "$id" || fail "window $id was not activated"
   echo "$id"
 }
 # The window titled PATTERN is gone.
@@ -67,7 +67,7 @@ key() {
 }
 # Alt+H, then the item's letter once the Help menu is open.
 help_item() {
-  xdotool windowactivate --sync "$main" >/dev/null 2>&1
+  activate_window "$main" || fail "window $main was not activated"
   key alt+h
   wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
     fail "the Help menu did not open"
@@ -98,7 +98,7 @@ window "^Zonalume Help$" >/dev/null || exit 1
 help_item u
 window "^Using Help$" >/dev/null || exit 1
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+activate_window "$main" || fail "window $main was not activated"
 # A tick with the help viewer open.
 import -window "$main" "$work/before.png" 2>/dev/null || fail "cannot take a screenshot"
 wait_until "the clock to tick" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "the clock did not tick"

@@ -58,7 +58,7 @@ start_clock() {
 }
 
 close_clock() {
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  activate_window "$wid" || fail "window $wid was not activated"
   xdotool key --clearmodifiers alt+F4 2>/dev/null
   local pid=${pids[-1]}
   wait_exit "$pid" || fail "the clock did not end after its window was closed"
@@ -106,7 +106,7 @@ wm_class=$(xprop -id "$wid" WM_CLASS)
 # Help > Index shows the installed help: neither the folder nor bin/ holds it.
 help=
 for _ in 1 2 3; do
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  activate_window "$wid" || fail "window $wid was not activated"
   xdotool key --clearmodifiers alt+h
   wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null || continue
   xdotool key --clearmodifiers i
@@ -115,7 +115,7 @@ for _ in 1 2 3; do
   xdotool key --clearmodifiers Escape  # a menu left open
 done
 [ -n "$help" ] || fail "Help > Index showed no \"Zonalume Help\" window"
-xdotool windowactivate --sync "$help" >/dev/null 2>&1
+activate_window "$help" || fail "window $help was not activated"
 xdotool key --clearmodifiers alt+F4
 wait_until "the help window to close" "$ZL_WAIT_SECONDS" \
   sh -c '! xdotool search --name "^Zonalume Help$"' >/dev/null || fail "the help window stayed"
