@@ -1,5 +1,5 @@
 // The help viewer with hostile help files: a huge image, a word of a million letters, an image
-// and a page that are FIFOs. Each is shown, the viewer stays up with the program's icon, and
+// and a page that are FIFOs, tables of too many columns or too deep, font sizes out of range. Each is shown, the viewer stays up with the program's icon, and
 // the driver goes on waiting (the clock keeps ticking) with its X connection alive. Its
 // buttons, used with real X input: Back and Forward across links and pages, Larger and
 // Smaller text, Find.
@@ -19,8 +19,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/drivers/fltk/help/entity.h"
 #include "platform/drivers/fltk/help/find.h"
 #include "platform/drivers/fltk/help/history.h"
+#include "platform/drivers/fltk/help/page_bounds.h"
 #include "tests/support/scoped_temp_dir.h"
 
 namespace platform::fltk::testing {
@@ -104,6 +106,12 @@ std::string LinkPage(const std::string& title, const std::string& target, int li
   return html + "</body>";
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 // A PNG header that claims 60000 x 60000 pixels.
 std::string HugePng() {
   std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -139,6 +147,16 @@ TEST_F(HelpViewerTest, HostileHelpFilesNeitherCrashNorHang) {
       {"pre.htm", "<title>Long line</title><pre>" + std::string(1000000, 'p') + "</pre>",
        "Long line"},
       {"fifo.htm", "<title>FIFO image</title><p><img src=\"fifo.gif\"></p>", "FIFO image"},
+      // The toolkit keeps a table's columns in fixed arrays, and sizes fonts as a power of the
+      // size asked for.
+      {"colspan.htm", "<title>Span</title><table><tr><td colspan=1000>c</td></tr></table>",
+       "Span"},
+      {"cells.htm", "<title>Cells</title><table><tr>" + Repeated("<td>c</td>", 1000) +
+                        "</tr></table>",
+       "Cells"},
+      {"deep.htm", "<title>Deep</title>" + Repeated("<table><tr><td>", 10000) + "x", "Deep"},
+      {"big.htm", "<title>Big</title><font size=+40>x</font><font size=60>y</font>", "Big"},
+      {"small.htm", "<title>Small</title>" + Repeated("<font size=+1>", 48) + "z", "Small"},
   };
   for (const auto& p : pages) {
     SCOPED_TRACE(p.name);
@@ -240,6 +258,43 @@ TEST_F(HelpViewerTest, TextSizeLaysThePageOutAgainAndFindMovesToEachHitInTurn) {
   EXPECT_TRUE(PumpUntil([&] { return view->topline() == first; })) << "then the first again";
 }
 
+// A page with images, then another without them: the view lets go of the first page's images
+// through the viewer, which must still answer for them.
+TEST_F(HelpViewerTest, APageWithImagesCanBeLeft) {
+  Write("dot.gif", std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\x01\0"
+                               "\x01\0\0\x02\x02\x44\x01\0;",
+                               35));
+  ASSERT_NE(ShowHelp(Write("dots.htm", "<title>Dots</title><img src=dot.gif><img src=dot.gif>"),
+                     "Dots"),
+            nullptr);
+  Fl_Window* viewer = ShowHelp(Write("plain.htm", "<title>Plain</title><p>text"), "Plain");
+  ASSERT_NE(viewer, nullptr);
+  XSync(fl_display, False);
+}
+
+// Find matches the characters that character references stand for: "R&D" finds R&amp;D.
+TEST_F(HelpViewerTest, FindMatchesTextWrittenWithCharacterReferences) {
+  std::string html = "<title>References</title>";
+  for (int i = 0; i < 120; ++i) {
+    html += "<p>Line " + std::to_string(i) + (i == 80 ? " of R&amp;D, where a &lt; b" : "") +
+            "</p>";
+  }
+  Fl_Window* viewer = ShowHelp(Write("references.htm", html), "References");
+  ASSERT_NE(viewer, nullptr);
+  auto* view = Part<Fl_Help_View>(viewer);
+  auto* find = Part<Fl_Input>(viewer, "Find");
+  ASSERT_TRUE(view && find);
+  for (const char* text : {"R&D", "a < b"}) {
+    SCOPED_TRACE(text);
+    view->topline(0);
+    find->value(text);
+    FakeClick(viewer, find->x() + find->w() - 5, find->y() + find->h() / 2);
+    FakeKey(XK_Return, 0, 150);
+    EXPECT_TRUE(PumpUntil([&] { return view->topline() > 0; })) << "the place is shown";
+    EXPECT_TRUE(PumpUntil([&] { return ShowsMark(viewer); })) << "and marked";
+  }
+}
+
 TEST(HelpFindTest, OnlyTheTextAReaderSeesIsSearched) {
   const std::size_t npos = std::string::npos;
   const struct {
@@ -251,7 +306,8 @@ TEST(HelpFindTest, OnlyTheTextAReaderSeesIsSearched) {
       {"<p>A Needle here</p>", "needle", 0, 5},
       {"<p>needle needle</p>", "needle", 4, 10},
       {"<title>needle</title><p>needle</p>", "needle", 0, 24},
-      {"<img alt=needle><!-- needle -->&needle;x", "needle", 0, npos},
+      {"<img alt=needle><!-- needle -->", "needle", 0, npos},
+      {"&needle;x", "needle", 0, 1},  // no reference the view knows: shown as written
       {"<b>nee</b>dle", "needle", 0, npos},
       {"&amp;amp", "amp", 0, 5},
       {"<p>text</p>", "", 0, npos},
@@ -260,6 +316,32 @@ TEST(HelpFindTest, OnlyTheTextAReaderSeesIsSearched) {
   for (const auto& c : table) {
     EXPECT_EQ(FindInText(c.html, c.word, c.from), c.at) << c.html;
   }
+  // Character references match the characters they stand for; the match's length is in the
+  // page's bytes.
+  const struct {
+    const char* html;
+    const char* word;
+    std::size_t at;
+    std::size_t length;
+  } references[] = {
+      {"<p>R&amp;D</p>", "R&D", 3, 7},
+      {"<p>so a &lt; b</p>", "a < b", 6, 8},
+      {"<p>caf&eacute;</p>", "CAF\xc3\xa9", 3, 11},
+      {"&#82;&#x26;d", "r&d", 0, 12},
+      {"a&nbsp;b", "a b", 0, 8},
+      {"&amp x", "&amp x", 0, 6},
+      {"&amp;lt;", "&lt;", 0, 8},
+      {"<p>R&amp;</p>D", "R&D", npos, 0},
+  };
+  for (const auto& c : references) {
+    std::size_t length = 0;
+    EXPECT_EQ(FindInText(c.html, c.word, 0, &length), c.at) << c.html;
+    if (c.at != npos) {
+      EXPECT_EQ(length, c.length) << c.html;
+    }
+  }
+  EXPECT_EQ(EntityAt("&#x110000;", 0), std::nullopt);
+  EXPECT_EQ(EntityAt("&" + std::string(100, 'x'), 0), std::nullopt);
   std::size_t markedAt = 0;
   const std::string marked = MarkText("<p>a needle</p>", 5, 6, "#0000FF", &markedAt);
   EXPECT_EQ(marked.substr(markedAt, 6), "needle");
@@ -295,7 +377,9 @@ TEST(HelpHistoryTest, BackAndForwardKeepTopLinesAndANewPageDropsWhatWasAhead) {
 }
 
 TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {
-  const auto onlyGood = [](const std::string& path) { return path == "/h/good.gif"; };
+  const auto onlyGood = [](const std::string& path) {
+    return path == "/h/good.gif" ? std::optional<ImageSize>(ImageSize{10, 10}) : std::nullopt;
+  };
   const struct {
     std::string html;
     std::string prepared;
@@ -320,6 +404,82 @@ TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {
   for (const auto& c : table) {
     EXPECT_EQ(PrepareHelpPage(c.html, "/h", onlyGood), c.prepared) << c.html.substr(0, 60);
   }
+}
+
+// What reaches the toolkit's layout stays within what it handles: columns, spans, nesting,
+// font sizes, attribute lengths; what is cut is left out, its text kept.
+TEST(HelpPageTest, TablesListsFontsAndAttributesAreKeptWithinBounds) {
+  const auto none = [](const std::string&) { return std::optional<ImageSize>(); };
+  const std::string cells64 = Repeated("<td>c</td>", kMaxTableColumns);
+  const struct {
+    std::string html;
+    std::string prepared;
+  } table[] = {
+      {"<table><tr><td colspan=1000>c</td></tr></table>",
+       "<table><tr><td colspan=\"64\">c</td></tr></table>"},
+      {"<table><tr><td colspan=-5 rowspan=99999>c</td></tr></table>",
+       "<table><tr><td colspan=\"1\" rowspan=\"64\">c</td></tr></table>"},
+      {"<table><tr><td>a</td><td COLSPAN='70'>b</td><td>c</td></tr></table>",
+       "<table><tr><td>a</td><td COLSPAN=\"63\">b</td>c</tr></table>"},
+      {"<table><tr>" + cells64 + "<th>x</th><td>y</td></tr><tr><td>z</td></tr></table>",
+       "<table><tr>" + cells64 + "xy</tr><tr><td>z</td></tr></table>"},
+      {Repeated("<table><tr><td>", 10) + "x" + Repeated("</td></tr></table>", 10) + "<td>y",
+       Repeated("<table><tr><td>", kMaxTableDepth) + "x" +
+           Repeated("</td></tr></table>", kMaxTableDepth) + "y"},
+      {"<tr><td>outside</td></tr></table>", "outside</table>"},
+      {Repeated("<ul><li>", 20) + "i" + Repeated("</ul>", 20),
+       Repeated("<ul><li>", kMaxListDepth) + Repeated("<li>", 20 - kMaxListDepth) + "i" +
+           Repeated("</ul>", kMaxListDepth)},
+      {"<font size=+40>a</font><font size=60>b<font size='-9'>c<font size=4>d<font size=+1>e",
+       "<font size=\"7\">a</font><font size=\"7\">b<font size=\"1\">c<font size=\"4\">d"
+       "<font size=\"4\">e"},
+      {"<font color=red size=x>t", "<font color=red size=\"1\">t"},
+      // Values as the view reads them: quoted pieces joined, no value without '=', a value
+      // whose quote stays open read on into the page (so its tag is left out).
+      {"<table><tr><td colspan=\"1\"000>c", "<table><tr><td colspan=\"64\">c"},
+      {"<table><tr><td colspan>c", "<table><tr><td colspan=\"1\">c"},
+      {"<img src=\"good\".gif><img src><img src =good.gif>", ""},
+      {"<p title=\"open>text", "text"},
+      {std::string("<img src=good.gif\0<b>", 22) + "x", ""},  // the view reads up to a NUL
+      {"<p class=\"" + std::string(5000, 'v') + "\" id=k>",
+       "<p class=\"" + std::string(kMaxAttributeBytes, 'v') + "\" id=k>"},
+      {"<a href=\"" + std::string(2000, 'l') + "\">x</a>",
+       "<a href=\"" + std::string(kMaxAttributeBytes, 'l') + "\">x</a>"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(PrepareHelpPage(c.html, "/h", none), c.prepared) << c.html.substr(0, 80);
+  }
+}
+
+// The decoded images of a page share one budget: twenty images that each fill it show one of
+// them; a size that would have the view copy an image past the largest side is dropped.
+TEST(HelpPageTest, ThePagesImagesShareOneBudget) {
+  const auto side = [](const std::string& path) {
+    return std::optional<ImageSize>(path.find("huge") != std::string::npos
+                                        ? ImageSize{kMaxImageSide, kMaxImageSide}
+                                        : ImageSize{100, 100});
+  };
+  std::string html;
+  for (int i = 0; i < 20; ++i) html += "<img src=huge" + std::to_string(i) + ".png>";
+  const std::string prepared = PrepareHelpPage(html + "<img src=huge0.png>", "/h", side);
+  EXPECT_EQ(prepared, "<img src=\"/h/huge0.png\"><img src=\"/h/huge0.png\">")
+      << "the first is kept, and may be shown again";
+  EXPECT_EQ(PrepareHelpPage("<img src=a.gif width=100000 height=10>", "/h", side),
+            "<img src=\"/h/a.gif\" width=\"\" height=\"\">");
+  EXPECT_EQ(PrepareHelpPage("<img src=a.gif width=50% height=50%>", "/h", side),
+            "<img src=\"/h/a.gif\" width=\"\" height=\"\">");
+  EXPECT_EQ(PrepareHelpPage("<img src=a.gif width=200 height=300>", "/h", side),
+            "<img src=\"/h/a.gif\" width=200 height=300>");
+  // Copies count too: fifteen copies of 1024 x 1024 fill the budget with the first few.
+  std::string copies;
+  for (int i = 0; i < 20; ++i) {
+    copies += "<img src=a.gif width=1024 height=" + std::to_string(1024 + i) + ">";
+  }
+  const std::string kept = PrepareHelpPage(copies, "/h", side);
+  std::size_t shown = 0;
+  for (std::size_t at = kept.find("<img"); at != std::string::npos; at = kept.find("<img", at + 1))
+    ++shown;
+  EXPECT_EQ(shown, 15u);
 }
 
 }  // namespace

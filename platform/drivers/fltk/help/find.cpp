@@ -2,13 +2,13 @@
 
 #include <cctype>
 
+#include "platform/drivers/fltk/help/entity.h"
+
 namespace platform::fltk {
 namespace {
 
 constexpr const char* kMarkOpen = "<FONT COLOR=\"#CC0000\">";
 constexpr const char* kMarkClose = "</FONT>";
-constexpr std::size_t kLongestEntity = 10;  // "&thetasym;"
-
 char Lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
@@ -52,9 +52,38 @@ bool InLink(const std::string& html, std::size_t at) {
   return (close == std::string::npos || close > at) && tag.find("href") != std::string::npos;
 }
 
+// The text a reader sees for the page's character at `at` (a character reference stands for
+// its character; a no-break space reads as a space), and where the next one starts.
+std::string Seen(const std::string& html, std::size_t at, std::size_t* next) {
+  if (const auto entity = EntityAt(html, at)) {
+    *next = at + entity->length;
+    return entity->code == 0xA0 ? std::string(" ") : Utf8(entity->code);
+  }
+  *next = at + 1;
+  return std::string(1, html[at]);
+}
+
+// Where a match of `word` that starts at `at` ends in the page; npos when there is none there.
+// A tag ends the text searched, as it does a word.
+std::size_t MatchEnd(const std::string& html, const std::string& word, std::size_t at) {
+  std::size_t n = 0;
+  while (n < word.size()) {
+    if (at >= html.size() || html[at] == '<') return std::string::npos;
+    std::size_t next = 0;
+    const std::string seen = Seen(html, at, &next);
+    if (seen.size() > word.size() - n) return std::string::npos;
+    for (char c : seen) {
+      if (Lower(c) != Lower(word[n++])) return std::string::npos;
+    }
+    at = next;
+  }
+  return at;
+}
+
 }  // namespace
 
-std::size_t FindInText(const std::string& html, const std::string& word, std::size_t from) {
+std::size_t FindInText(const std::string& html, const std::string& word, std::size_t from,
+                       std::size_t* length) {
   if (word.empty()) return std::string::npos;
   std::size_t i = TextStart(html);
   while (i < html.size()) {
@@ -65,22 +94,16 @@ std::size_t FindInText(const std::string& html, const std::string& word, std::si
       i = close + (comment ? 3 : 1);
       continue;
     }
-    if (html[i] == '&') {
-      const std::size_t semi = html.find(';', i);
-      if (semi != std::string::npos && semi - i <= kLongestEntity) {
-        i = semi + 1;
-        continue;
-      }
-    }
+    std::size_t next = i + 1;
+    if (const auto entity = EntityAt(html, i)) next = i + entity->length;
     if (i >= from) {
-      std::size_t n = 0;
-      while (n < word.size() && i + n < html.size() && html[i + n] != '<' && html[i + n] != '&' &&
-             Lower(html[i + n]) == Lower(word[n])) {
-        ++n;
+      const std::size_t end = MatchEnd(html, word, i);
+      if (end != std::string::npos) {
+        if (length != nullptr) *length = end - i;
+        return i;
       }
-      if (n == word.size()) return i;
     }
-    ++i;
+    i = next;
   }
   return std::string::npos;
 }

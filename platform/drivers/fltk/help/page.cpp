@@ -8,6 +8,10 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <set>
+
+#include "platform/drivers/fltk/help/page_bounds.h"
+#include "platform/drivers/fltk/help/tag.h"
 
 namespace platform::fltk {
 namespace {
@@ -59,7 +63,7 @@ std::uint32_t Little(const std::string& s, std::size_t at, int bytes) {
 }
 
 // The width and height an image file's header states; false for an unknown format.
-bool ImageSize(const std::string& h, long* width, long* height) {
+bool HeaderImageSize(const std::string& h, long* width, long* height) {
   if (h.size() >= 24 && h.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
     *width = Big(h, 16, 4);
     *height = Big(h, 20, 4);
@@ -110,61 +114,6 @@ bool IsAbsoluteOrUri(const std::string& ref) {
   return !ref.empty() && (ref[0] == '/' || ref.find(':') != std::string::npos);
 }
 
-// One attribute value inside a tag: where it starts and ends in the tag text.
-struct Span {
-  std::size_t begin = std::string::npos;
-  std::size_t end = std::string::npos;
-};
-
-// The value of attribute `name` (lower case) in `tag` ("<img src=...>"), or an empty span.
-Span FindAttribute(const std::string& tag, const char* name) {
-  std::size_t i = 1;
-  while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>') ++i;  // the element's name
-  while (i < tag.size()) {
-    while (i < tag.size() && (IsSpace(tag[i]) || tag[i] == '/')) ++i;
-    const std::size_t nameBegin = i;
-    while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=' && tag[i] != '>') ++i;
-    std::string attr = tag.substr(nameBegin, i - nameBegin);
-    for (char& c : attr) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (attr.empty()) return {};
-    while (i < tag.size() && IsSpace(tag[i])) ++i;
-    Span value;
-    if (i < tag.size() && tag[i] == '=') {
-      ++i;
-      while (i < tag.size() && IsSpace(tag[i])) ++i;
-      if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
-        const char quote = tag[i++];
-        value.begin = i;
-        while (i < tag.size() && tag[i] != quote) ++i;
-        value.end = i;
-        if (i < tag.size()) ++i;
-      } else {
-        value.begin = i;
-        while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>') ++i;
-        value.end = i;
-      }
-    }
-    if (attr == name) return value;
-  }
-  return {};
-}
-
-std::string TagName(const std::string& tag) {
-  std::string name;
-  for (std::size_t i = 1; i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>'; ++i) {
-    name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[i])));
-  }
-  return name;
-}
-
-// The tag with its attribute `span` replaced by `value`, quoted.
-std::string WithValue(const std::string& tag, Span span, const std::string& value) {
-  std::size_t begin = span.begin, end = span.end;
-  if (begin > 0 && (tag[begin - 1] == '"' || tag[begin - 1] == '\'')) --begin;
-  if (end < tag.size() && (tag[end] == '"' || tag[end] == '\'')) ++end;
-  return tag.substr(0, begin) + '"' + value + '"' + tag.substr(end);
-}
-
 // A reference made absolute against the page's directory, or nothing when it cannot be
 // written into a quoted attribute.
 std::optional<std::string> Resolve(const std::string& ref, const std::string& directory) {
@@ -173,24 +122,99 @@ std::optional<std::string> Resolve(const std::string& ref, const std::string& di
   return directory + "/" + ref;
 }
 
-// The tag as the page keeps it: images checked, links made absolute; empty to leave it out.
+// A plain number of pixels ("120"), as the view reads WIDTH and HEIGHT; -1 for anything else
+// (a percentage, which the view takes of its own width, included).
+long PlainPixels(const Attribute& attribute) {
+  const std::string& text = attribute.value;
+  if (text.empty() || text.size() > 6) return -1;
+  long n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The decoded images of one page, counted against kMaxPageImageBytes. The view keeps one
+// decoded copy of each file, and one more for each size a page gives it.
+class ImageBudget {
+ public:
+  // Whether an image of `file` pixels, shown at `shown` pixels, still fits; counted if so.
+  bool Take(const std::string& path, ImageSize file, ImageSize shown) {
+    long cost = 0;
+    if (!files_.count(path)) cost += Bytes(file);
+    const std::string copy = path + '\n' + std::to_string(shown.width) + 'x' +
+                             std::to_string(shown.height);
+    const bool copied = shown.width > 0 && shown.height > 0 &&
+                        (shown.width != file.width || shown.height != file.height);
+    if (copied && !copies_.count(copy)) cost += Bytes(shown);
+    if (used_ + cost > kMaxPageImageBytes) return false;
+    used_ += cost;
+    files_.insert(path);
+    if (copied) copies_.insert(copy);
+    return true;
+  }
+
+ private:
+  static long Bytes(ImageSize s) { return s.width * s.height * 4; }
+  long used_ = 0;
+  std::set<std::string> files_;
+  std::set<std::string> copies_;
+};
+
+// An image tag as the page keeps it, or empty to leave it out.
+std::string KeepImage(const std::string& tag, const std::string& directory,
+                      const ImageCheck& imageOk, ImageBudget& budget) {
+  const Attribute src = FindAttribute(tag, "src");
+  if (!src.found()) return {};
+  const auto path = Resolve(src.value, directory);
+  // Only an absolute file name reaches the view as it was checked: the view reads any other
+  // (an empty one included) against its own directory.
+  if (!path || path->empty() || path->front() != '/' || path->size() > kMaxAttributeBytes ||
+      path->find(':') != std::string::npos) {
+    return {};
+  }
+  const std::optional<ImageSize> file = imageOk(*path);
+  if (!file) return {};
+  std::string kept = WithValue(tag, src, *path);
+  // The view copies the image at the page's size only when both sides are given.
+  const Attribute width = FindAttribute(kept, "width");
+  const Attribute height = FindAttribute(kept, "height");
+  ImageSize shown;
+  if (width.found() && height.found()) {
+    shown = ImageSize{PlainPixels(width), PlainPixels(height)};
+    if (shown.width < 0 || shown.height < 0 || shown.width > kMaxImageSide ||
+        shown.height > kMaxImageSide) {
+      kept = WithValue(kept, width, "");
+      kept = WithValue(kept, FindAttribute(kept, "height"), "");
+      shown = ImageSize{};
+    }
+  }
+  if (!budget.Take(*path, *file, shown)) return {};
+  return kept;
+}
+
+// The tag as the page keeps it: images checked, links made absolute, the structure within its
+// bounds; empty to leave it out.
 std::string Rewrite(const std::string& tag, const std::string& directory,
-                    const std::function<bool(const std::string&)>& imageOk) {
+                    const ImageCheck& imageOk, ImageBudget& budget, PageBounds& bounds) {
+  // The view would read a value whose quote is still open on into the page.
+  if (HasOpenQuote(tag)) return {};
   const std::string name = TagName(tag);
+  std::string kept;
   if (name == "img") {
-    const Span src = FindAttribute(tag, "src");
-    if (src.begin == std::string::npos) return {};
-    const auto path = Resolve(tag.substr(src.begin, src.end - src.begin), directory);
-    if (!path || path->find(':') != std::string::npos || !imageOk(*path)) return {};
-    return WithValue(tag, src, *path);
+    kept = KeepImage(tag, directory, imageOk, budget);
+  } else if (name == "a") {
+    kept = tag;
+    const Attribute href = FindAttribute(tag, "href");
+    if (href.found()) {
+      const auto target = Resolve(href.value, directory);
+      if (target && target->size() <= kMaxAttributeBytes) kept = WithValue(tag, href, *target);
+    }
+  } else {
+    kept = bounds.Keep(tag);
   }
-  if (name == "a") {
-    const Span href = FindAttribute(tag, "href");
-    if (href.begin == std::string::npos) return tag;
-    const auto target = Resolve(tag.substr(href.begin, href.end - href.begin), directory);
-    return target ? WithValue(tag, href, *target) : tag;
-  }
-  return tag;
+  return WithValuesCut(kept, kMaxAttributeBytes);
 }
 
 bool IsContinuation(char c) {
@@ -203,17 +227,25 @@ std::optional<std::string> ReadRegularFile(const std::string& path, long limit) 
   return ReadHead(path, limit, limit);
 }
 
-bool IsShowableImage(const std::string& path) {
+std::optional<ImageSize> ShowableImageSize(const std::string& path) {
   // A JPEG's frame header may follow large metadata segments.
   const auto head = ReadHead(path, kMaxImageBytes, 256 * 1024);
   long width = 0, height = 0;
-  if (!head || !ImageSize(*head, &width, &height)) return false;
-  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-         width * height <= kMaxImagePixels;
+  if (!head || !HeaderImageSize(*head, &width, &height)) return std::nullopt;
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+      width * height > kMaxImagePixels) {
+    return std::nullopt;
+  }
+  return ImageSize{width, height};
 }
 
-std::string PrepareHelpPage(const std::string& html, const std::string& directory,
-                            const std::function<bool(const std::string&)>& imageOk) {
+std::string PrepareHelpPage(const std::string& file, const std::string& directory,
+                            const ImageCheck& imageOk) {
+  // The view takes the page as a C string: it ends at the first NUL byte, and so does what it
+  // is given, so that every name the reader checked is the name the view reads.
+  const std::string html = file.substr(0, file.find('\0'));
+  ImageBudget budget;
+  PageBounds bounds;
   std::string out;
   out.reserve(html.size() + html.size() / kMaxTextRun + 16);
   bool pre = false;
@@ -229,7 +261,7 @@ std::string PrepareHelpPage(const std::string& html, const std::string& director
       if (name == "pre") pre = true;
       if (name == "/pre") pre = false;
       if (!comment)
-        out += Rewrite(tag, directory, imageOk);
+        out += Rewrite(tag, directory, imageOk, budget, bounds);
       else
         out += tag;
       run = 0;  // a tag ends the run of text drawn at once

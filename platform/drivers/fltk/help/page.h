@@ -16,18 +16,35 @@ inline constexpr long kMaxPageBytes = 4L << 20;
 inline constexpr long kMaxImageBytes = 8L << 20;
 inline constexpr int kMaxImageSide = 4096;
 inline constexpr long kMaxImagePixels = 16L << 20;
+// The memory the decoded images of one page may take, at 4 bytes a pixel, the copies the view
+// makes at a size the page gives (WIDTH and HEIGHT) included.
+inline constexpr long kMaxPageImageBytes = 64L << 20;
+
+// An image's width and height in pixels.
+struct ImageSize {
+  long width = 0;
+  long height = 0;
+};
 
 // The whole of a regular file of at most `limit` bytes; nothing for anything else (a FIFO, a
 // device, a directory, a larger file). Never blocks on opening.
 std::optional<std::string> ReadRegularFile(const std::string& path, long limit);
 
-// Whether `path` is a regular PNG, GIF, JPEG or BMP file within the bounds above, judged by its
-// header (the file's own width and height, not the page's).
-bool IsShowableImage(const std::string& path);
+// The size of the image at `path` when it is a regular PNG, GIF, JPEG or BMP file within the
+// bounds above, judged by its header (the file's own width and height, not the page's);
+// nothing for any other file.
+std::optional<ImageSize> ShowableImageSize(const std::string& path);
 
-// `html` with relative image sources and links made absolute against `directory`, images that
-// `imageOk` refuses left out, and long runs of text broken (a line break inside a word).
+// What PrepareHelpPage asks of each image the page names: its size when it may be shown.
+using ImageCheck = std::function<std::optional<ImageSize>(const std::string& path)>;
+
+// `html` made safe for the view: relative image sources and links made absolute against
+// `directory`; images that `imageOk` refuses, or that would take the page's decoded images past
+// kMaxPageImageBytes, left out, and a WIDTH and HEIGHT that would have the view copy an image
+// at more than kMaxImageSide emptied; tables, lists and font sizes kept within the bounds of
+// page_bounds.h, attribute values cut to kMaxAttributeBytes; and long runs of text broken (a
+// line break inside a word).
 std::string PrepareHelpPage(const std::string& html, const std::string& directory,
-                            const std::function<bool(const std::string&)>& imageOk);
+                            const ImageCheck& imageOk);
 
 }  // namespace platform::fltk

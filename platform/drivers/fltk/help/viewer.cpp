@@ -30,6 +30,8 @@ constexpr int kGap = 4;  // around and between the buttons
 constexpr int kFindWidth = 160;
 constexpr int kButtonMargin = 12;  // a button is this much higher than the font's size
 constexpr int kTextStep = 2;  // pixels per press of Smaller or Larger text
+// The target that marks the place Find shows; a name no help page is expected to use.
+constexpr const char* kFoundTarget = "zonalume-found";
 
 HelpViewer* g_viewer = nullptr;  // the one viewer, for the view's link callback
 
@@ -198,14 +200,16 @@ void HelpViewer::ChangeTextSize(int step) {
 }
 
 // Shows and marks the next place where the field's text occurs, wrapping to the top after
-// the last. The view's own find scrolls to the marked place.
+// the last. A target put just before the mark scrolls the view to it (the view's own find
+// loses its place after a character reference).
 void HelpViewer::FindNext() {
   const std::string text = find_->value() != nullptr ? find_->value() : "";
   if (text.empty()) return;
   if (text != found_) foundAt_ = 0;
   found_ = text;
-  std::size_t at = FindInText(prepared_, text, foundAt_);
-  if (at == std::string::npos && foundAt_ > 0) at = FindInText(prepared_, text, 0);
+  std::size_t length = 0;
+  std::size_t at = FindInText(prepared_, text, foundAt_, &length);
+  if (at == std::string::npos && foundAt_ > 0) at = FindInText(prepared_, text, 0, &length);
   if (at == std::string::npos) {
     fl_beep();
     return;
@@ -216,10 +220,11 @@ void HelpViewer::FindNext() {
   Fl::get_color(FL_SELECTION_COLOR, r, g, b);  // the view's link colour
   char linkColor[8];
   std::snprintf(linkColor, sizeof linkColor, "#%02X%02X%02X", r, g, b);
-  const std::string marked = MarkText(prepared_, at, text.size(), linkColor, &markedAt);
+  std::string marked = MarkText(prepared_, at, length, linkColor, &markedAt);
+  marked.insert(at, std::string("<A NAME=\"") + kFoundTarget + "\">");
   loading_ = true;
   view_->value(marked.c_str());
-  view_->find(text.c_str(), static_cast<int>(markedAt) - 1);  // searches from markedAt
+  view_->topline(kFoundTarget);
   loading_ = false;
   history_.SetTop(view_->topline());
 }
@@ -249,20 +254,24 @@ void HelpViewer::Load(const std::string& path) {
     target.erase(hash);
   }
   const std::optional<std::string> html = ReadRegularFile(target, kMaxPageBytes);
-  images_.clear();
+  // While the view swaps pages it asks for the old page's images (to let go of them) and the
+  // new page's (to load them); both stay answered until it is done, then only the new ones.
+  std::set<std::string> images;
   std::string page;
   if (html) {
-    page = PrepareHelpPage(*html, DirectoryOf(target), [this](const std::string& image) {
-      if (!IsShowableImage(image)) return false;
-      images_.insert(image);
-      return true;
+    page = PrepareHelpPage(*html, DirectoryOf(target), [&images](const std::string& image) {
+      std::optional<ImageSize> size = ShowableImageSize(image);
+      if (size) images.insert(image);
+      return size;
     });
   } else {
     page = "<html><head><title>Help</title></head><body><p>Cannot show " + Escaped(target) +
            ": it is not a readable help file of at most " + std::to_string(kMaxPageBytes >> 20) +
            " MiB.</p></body></html>";
   }
+  images_.insert(images.begin(), images.end());
   view_->value(page.c_str());
+  images_ = std::move(images);
   prepared_ = std::move(page);
   if (!fragment.empty()) view_->topline(fragment.c_str());
   page_ = target;

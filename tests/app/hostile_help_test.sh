@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Hostile help pages as ZONALUME.HLP, each opened with Help > Index (real keys): a cell that
+# spans 1000 columns, a row of 1000 cells, 10000 nested tables, font sizes of +40 and 60 and 48
+# nested +1. The program must show the page (its title names the viewer) and keep running.
+#
+# usage: hostile_help_test.sh PROGRAM
+set -u
+program=$1
+test=hostile_help_test
+find_window="$(dirname "$0")/../../scripts/find-window.sh"
+
+fail() {
+  echo "$test: $*" >&2
+  exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+printf 'Harbour:0\n' >"$work/zonalume.dat"
+printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
+
+repeat() {
+  local i
+  for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done
+}
+
+failures=0
+# problem TEXT: notes a page that failed; the other pages are still tried.
+problem() {
+  echo "$test: $*" >&2
+  failures=$((failures + 1))
+}
+
+# page NAME HTML: shows HTML, titled NAME, as the program's help and checks that it lives on.
+page() {
+  local name=$1
+  printf '<title>%s</title>%s\n' "$name" "$2" >"$work/ZONALUME.HLP"
+  (cd "$work" && exec "$program" >/dev/null 2>"$work/$name.err") &
+  pid=$!
+  local wid
+  wid=$("$find_window" '^Zonalume - Harbour$')
+  [ -n "$wid" ] || fail "$name: no main window appeared"
+  xdotool windowactivate --sync "$wid" 2>/dev/null
+  sleep 0.3
+  xdotool key --delay 150 alt+h i
+  if [ -z "$("$find_window" "^$name\$" 20)" ]; then
+    problem "$name: no help window ($(head -c 300 "$work/$name.err"))"
+  else
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || problem "$name: the program ended ($(head -c 300 "$work/$name.err"))"
+  fi
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+page Span '<table><tr><td colspan=1000>c</td></tr></table>'
+page Cells "<table><tr>$(repeat '<td>c</td>' 1000)</tr></table>"
+page Deep "$(repeat '<table><tr><td>' 10000)x"
+page Large '<font size=+40>x</font><font size=60>y</font>'
+page Small "$(repeat '<font size=+1>' 48)z"
+[ "$failures" -eq 0 ] || fail "$failures of the pages failed"
+echo "$test: every page shown, the program still running"
