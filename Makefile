@@ -7,6 +7,10 @@ FUZZ_DIR     ?= build-fuzz
 JOBS         ?= $(shell nproc)
 ZL_WERROR    ?= OFF
 FUZZ_SECONDS ?= 60
+# `make fuzz` shares FUZZ_SECONDS between its two targets: the file readers, and the help
+# page reader with the toolkit's layout.
+FUZZ_READERS_SECONDS = $(shell echo $$(( $(FUZZ_SECONDS) / 2 )))
+FUZZ_HELP_SECONDS    = $(shell echo $$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 2 )))
 CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
 CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
@@ -25,6 +29,8 @@ TEST_PACKAGES  += faketime
 TEST_PACKAGES  += strace libxdamage-dev
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
+# The help target lays pages out on a private X display, in the fonts the tests use.
+FUZZ_PACKAGES  += xvfb openbox fonts-dejavu-core
 # The side-by-side benchmark: xclock to compare with, XDamage for the paint probe, python3 for
 # its table.
 BENCH_PACKAGES := time x11-apps libxdamage-dev python3
@@ -75,10 +81,14 @@ test-sanitize: test-deps
 fuzz: deps
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readers
-	mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz/fuzz_readers -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readers fuzz_help
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-help
+	$(FUZZ_DIR)/fuzz/fuzz_readers -max_total_time=$(FUZZ_READERS_SECONDS) -max_len=4096 \
 	  $(FUZZ_DIR)/corpus fuzz/seeds
+	# The toolkit and the font library keep caches for the life of the process, which the leak
+	# checker would take for leaks; the reader's own memory is watched by AddressSanitizer.
+	env -u DISPLAY ASAN_OPTIONS=detect_leaks=0 scripts/with-display.sh $(FUZZ_DIR)/fuzz/fuzz_help \
+	  -max_total_time=$(FUZZ_HELP_SECONDS) -max_len=4096 $(FUZZ_DIR)/corpus-help fuzz/help-seeds
 
 bench: test-deps
 	@scripts/install-deps.sh $(BENCH_PACKAGES)
