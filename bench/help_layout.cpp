@@ -1,7 +1,7 @@
 // The layout of the worst help pages the viewer takes: pages of at most 4 MiB (the largest it
 // reads) made of what costs the toolkit's help view the most, each prepared by the page reader
 // and laid out by the view (Fl_Help_View::value), on the X display. Nested tables cost the view
-// time that grows with the square of their depth; the reader keeps them to 8 deep, rows to 64
+// time that grows with the square of their depth; the reader keeps them to 2 deep, rows to 64
 // cells, lists to 16 deep and font sizes to 1-7. The clock shares its thread with the viewer,
 // so a layout delays a tick by as long as it takes. Usage: help_layout (Google Benchmark
 // flags); bench/run.sh runs it on a private Xvfb.
@@ -59,7 +59,7 @@ const std::string& Page(int kind) {
   return pages[kind];
 }
 
-const char* const kNames[] = {"nested tables, 8 deep", "one table nested 280000 deep",
+const char* const kNames[] = {"nested tables, 2 deep", "one table nested 280000 deep",
                               "rows of 64 cells",      "lists, 16 deep",
                               "largest font",          "plain text"};
 

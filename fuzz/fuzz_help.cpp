@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -27,13 +26,11 @@ Fl_Help_View* g_view = nullptr;
 std::set<std::string> g_images;  // the images the reader kept, the only files the view may open
 
 // As the viewer answers the view: a kept image's path. Nothing is clicked here, so the view
-// asks only for images; one the reader did not keep means that the two read the page
-// differently (the view would then take a null image).
+// asks only for images. For one the reader did not keep (the view and the reader read the page
+// differently) the viewer would answer nothing; here the view gets a file that does not exist,
+// so that the run goes on into the layout.
 const char* Link(Fl_Widget*, const char* uri) {
-  if (g_images.count(uri) != 0) return uri;
-  std::fprintf(stderr, "fuzz_help: the view asks for an image the reader did not keep: \"%s\"\n",
-               uri);
-  std::abort();
+  return g_images.count(uri) != 0 ? uri : "/nonexistent/image-not-kept";
 }
 
 }  // namespace

@@ -392,14 +392,21 @@ TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {
       {"<a href=\"next.htm#part\">n</a>", "<a href=\"/h/next.htm#part\">n</a>"},
       {"<a href=\"#part\">n</a>", "<a href=\"#part\">n</a>"},
       {"<a name=top>", "<a name=top>"},
-      {"<!-- <img src=bad.gif> -->", "<!-- <img src=bad.gif> -->"},
+      // Comments are left out (the view's table layout reads tags inside them); the view shows
+      // nothing after one that does not end.
+      {"a<!-- <img src=bad.gif> -->b", "ab"},
+      {"a<!-- <img src=good.gif>b", "a"},
+      {"a<!-->b-->c", "ac"},
+      // An '&' that starts no whole reference is written as one; the title keeps its own.
+      {"<title>R&D &#6</title>R&D &#65 &amp; &#65; &eacute;",
+       "<title>R&D #6</title>R&amp;D &amp;#65 &amp; &#65; &eacute;"},
       {std::string(300, 'w'), std::string(256, 'w') + "\n" + std::string(44, 'w')},
       {"<pre>" + std::string(200, 'p') + " " + std::string(100, 'p') + "</pre>",
        "<pre>" + std::string(200, 'p') + " " + std::string(55, 'p') + "\n" + std::string(45, 'p') +
            "</pre>"},
       {std::string(200, 'w') + " " + std::string(200, 'w'),
        std::string(200, 'w') + " " + std::string(200, 'w')},
-      {"<p unclosed", "<p unclosed"},
+      {"a<p unclosed", "a"},
   };
   for (const auto& c : table) {
     EXPECT_EQ(PrepareHelpPage(c.html, "/h", onlyGood), c.prepared) << c.html.substr(0, 60);
@@ -420,9 +427,11 @@ TEST(HelpPageTest, TablesListsFontsAndAttributesAreKeptWithinBounds) {
       {"<table><tr><td colspan=-5 rowspan=99999>c</td></tr></table>",
        "<table><tr><td colspan=\"1\" rowspan=\"64\">c</td></tr></table>"},
       {"<table><tr><td>a</td><td COLSPAN='70'>b</td><td>c</td></tr></table>",
-       "<table><tr><td>a</td><td COLSPAN=\"63\">b</td>c</tr></table>"},
+       "<table><tr><td>a</td><td COLSPAN=\"63\">bc</td></tr></table>"},
       {"<table><tr>" + cells64 + "<th>x</th><td>y</td></tr><tr><td>z</td></tr></table>",
-       "<table><tr>" + cells64 + "xy</tr><tr><td>z</td></tr></table>"},
+       "<table><tr>" + cells64.substr(0, cells64.size() - 5) + "xy</td></tr><tr><td>z</td></tr></table>"},
+      // Text and tags in a table outside any cell get a cell of their own.
+      {"<table>a<tr> b<td>c<tr><ul>", "<table><tr><td>a</td></tr><tr> <td>b</td><td>c</td></tr><tr><td><ul></td></tr></table>"},
       {Repeated("<table><tr><td>", 10) + "x" + Repeated("</td></tr></table>", 10) + "<td>y",
        Repeated("<table><tr><td>", kMaxTableDepth) + "x" +
            Repeated("</td></tr></table>", kMaxTableDepth) + "y"},
@@ -436,8 +445,18 @@ TEST(HelpPageTest, TablesListsFontsAndAttributesAreKeptWithinBounds) {
       {"<font color=red size=x>t", "<font color=red size=\"1\">t"},
       // Values as the view reads them: quoted pieces joined, no value without '=', a value
       // whose quote stays open read on into the page (so its tag is left out).
-      {"<table><tr><td colspan=\"1\"000>c", "<table><tr><td colspan=\"64\">c"},
-      {"<table><tr><td colspan>c", "<table><tr><td colspan=\"1\">c"},
+      {"<table><tr><td colspan=\"1\"000>c</td></tr></table>",
+       "<table><tr><td colspan=\"64\">c</td></tr></table>"},
+      {"<table><tr><td colspan>c</td></tr></table>",
+       "<table><tr><td colspan=\"1\">c</td></tr></table>"},
+      // Cells and rows left open are closed before the next, and tables at the page's end: the
+      // view lays out some such tables for ever.
+      // A heading cell goes as a cell of bold, centred text (the view lays some nested ones out
+      // for ever); a table nested too deep goes, and so does a tag that does not end.
+      {"<table><tr><th><table><tr><td>n<tr><td><table><img src=good.gif",
+       "<table><tr><td align=\"center\"><b><table><tr><td>n</td></tr><tr><td></td></tr></table>"
+       "</b></td></tr></table>"},
+      {"<table><td>a<td>b</tr></td></table>", "<table><tr><td>a</td><td>b</td></tr></table>"},
       {"<img src=\"good\".gif><img src><img src =good.gif>", ""},
       {"<p title=\"open>text", "text"},
       {std::string("<img src=good.gif\0<b>", 22) + "x", ""},  // the view reads up to a NUL

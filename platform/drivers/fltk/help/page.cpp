@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/drivers/fltk/help/entity.h"
 #include "platform/drivers/fltk/help/page_bounds.h"
 #include "platform/drivers/fltk/help/tag.h"
 
@@ -249,25 +250,36 @@ std::string PrepareHelpPage(const std::string& file, const std::string& director
   std::string out;
   out.reserve(html.size() + html.size() / kMaxTextRun + 16);
   bool pre = false;
+  bool title = false;
   std::size_t run = 0;  // bytes since the last break the viewer may draw apart
   for (std::size_t i = 0; i < html.size();) {
     const char c = html[i];
     if (c == '<') {
       const bool comment = html.compare(i, 4, "<!--") == 0;
-      const std::size_t close = comment ? html.find("-->", i) : html.find('>', i);
+      // As the view reads it, a comment's end is looked for after its "<!--".
+      const std::size_t close = comment ? html.find("-->", i + 4) : html.find('>', i);
       const std::size_t end = close == std::string::npos ? html.size() : close + (comment ? 3 : 1);
+      // Comments are left out: the view's table layout reads the tags inside them as tags. The
+      // view shows nothing after a comment that does not end, and neither does the page.
+      if (comment) {
+        if (close == std::string::npos) break;
+        i = end;
+        continue;
+      }
+      // A tag the page does not end shows nothing; left out, it cannot run into what follows.
+      if (close == std::string::npos) break;
       const std::string tag = html.substr(i, end - i);
       const std::string name = TagName(tag);
       if (name == "pre") pre = true;
       if (name == "/pre") pre = false;
-      if (!comment)
-        out += Rewrite(tag, directory, imageOk, budget, bounds);
-      else
-        out += tag;
+      if (name == "title") title = true;
+      if (name == "/title") title = false;
+      out += Rewrite(tag, directory, imageOk, budget, bounds);
       run = 0;  // a tag ends the run of text drawn at once
       i = end;
       continue;
     }
+    if (!IsSpace(c)) out += bounds.BeforeText();
     const bool breaks = c == '\n' || (!pre && IsSpace(c));
     if (breaks) {
       run = 0;
@@ -275,11 +287,22 @@ std::string PrepareHelpPage(const std::string& file, const std::string& director
       out += '\n';
       run = 0;
     }
-    out += c;
+    // An '&' that starts no whole character reference is written as "&amp;": the view takes
+    // "&#65" for a reference too, then skips to the next ';' wherever it is (into a tag, or past
+    // the page's end). The title is shown as written, so there such an '&' before '#' goes.
+    if (c == '&' && !EntityAt(html, i)) {
+      if (!title) {
+        out += "&amp;";
+      } else if (html.compare(i, 2, "&#") != 0) {
+        out += c;
+      }
+    } else {
+      out += c;
+    }
     ++run;
     ++i;
   }
-  return out;
+  return out + bounds.Finish();
 }
 
 }  // namespace platform::fltk

@@ -43,7 +43,8 @@ using ImageCheck = std::function<std::optional<ImageSize>(const std::string& pat
 // kMaxPageImageBytes, left out, and a WIDTH and HEIGHT that would have the view copy an image
 // at more than kMaxImageSide emptied; tables, lists and font sizes kept within the bounds of
 // page_bounds.h, attribute values cut to kMaxAttributeBytes; and long runs of text broken (a
-// line break inside a word).
+// line break inside a word). Comments are left out, and so is everything after a comment or
+// tag that does not end.
 std::string PrepareHelpPage(const std::string& html, const std::string& directory,
                             const ImageCheck& imageOk);
 

@@ -43,6 +43,39 @@ bool IsList(const std::string& name) {
 
 }  // namespace
 
+std::string PageBounds::CloseCell(Table& table) {
+  std::string close;
+  close.swap(table.openCell);
+  return close;
+}
+
+std::string PageBounds::CloseRow(Table& table) {
+  std::string close = CloseCell(table);
+  if (table.rowOpen) close += "</tr>";
+  table.rowOpen = false;
+  return close;
+}
+
+std::string PageBounds::BeforeText() {
+  if (tables_.empty()) return {};
+  Table& table = tables_.back();
+  if (!table.openCell.empty()) return {};
+  std::string opened = table.rowOpen ? "<td>" : "<tr><td>";
+  table.rowOpen = true;
+  table.columns += 1;
+  table.openCell = "</td>";
+  return opened;
+}
+
+std::string PageBounds::Finish() {
+  std::string close;
+  while (!tables_.empty()) {
+    close += CloseRow(tables_.back()) + "</table>";
+    tables_.pop_back();
+  }
+  return close;
+}
+
 std::string PageBounds::Keep(const std::string& tag) {
   const std::string name = TagName(tag);
   const bool close = !name.empty() && name[0] == '/';
@@ -54,42 +87,60 @@ std::string PageBounds::Keep(const std::string& tag) {
         ++tablesLeftOut_;
         return {};
       }
+      std::string opened = BeforeText();  // a table within a table sits in a cell
       tables_.emplace_back();
-      return tag;
+      return opened + tag;
     }
     if (tablesLeftOut_ > 0) {
       --tablesLeftOut_;
       return {};
     }
-    if (!tables_.empty()) tables_.pop_back();
-    return tag;
+    if (tables_.empty()) return tag;
+    std::string kept = CloseRow(tables_.back()) + tag;
+    tables_.pop_back();
+    return kept;
   }
 
   if (element == "tr" || element == "td" || element == "th") {
     if (tablesLeftOut_ > 0 || tables_.empty()) return {};
     Table& table = tables_.back();
+    if (close) return {};  // closed just before what comes next
     if (element == "tr") {
-      if (!close) table = Table{};
-      return tag;
+      std::string kept = CloseRow(table) + tag;
+      table = Table{};
+      table.rowOpen = true;
+      return kept;
     }
-    if (close) {
-      const bool leftOut = table.cellLeftOut;
-      table.cellLeftOut = false;
-      return leftOut ? std::string() : tag;
+    if (table.columns >= kMaxTableColumns) return {};
+    std::string opened = CloseCell(table);
+    if (!table.rowOpen) {  // a cell outside a row starts one
+      opened += "<tr>";
+      table.rowOpen = true;
     }
-    if (table.columns >= kMaxTableColumns) {
-      table.cellLeftOut = true;
-      return {};
-    }
-    table.cellLeftOut = false;
     int span = 1, rows = 1;
     std::string kept =
         WithSpanIn(tag, "colspan", 1, kMaxTableColumns - table.columns, &span);
     kept = WithSpanIn(kept, "rowspan", 1, kMaxTableColumns, &rows);
     table.columns += span;
-    return kept;
+    table.openCell = "</td>";
+    if (element == "th") {
+      // A heading cell goes as a cell of bold, centred text: the view lays some tables of
+      // heading cells within heading cells out for ever.
+      kept = "<td" + kept.substr(3);
+      if (!FindAttribute(kept, "align").found()) kept.insert(3, " align=\"center\"");
+      kept += "<b>";
+      table.openCell = "</b></td>";
+    }
+    return opened + kept;
   }
 
+  // Anything else that opens inside a table sits in a cell.
+  const std::string opened = close ? std::string() : BeforeText();
+  return opened + KeepOther(tag, name, close, element);
+}
+
+std::string PageBounds::KeepOther(const std::string& tag, const std::string& name, bool close,
+                                  const std::string& element) {
   if (IsList(element)) {
     if (!close) {
       if (listsLeftOut_ > 0 || lists_ >= kMaxListDepth) {

@@ -12,7 +12,7 @@ namespace platform::fltk {
 // Cells per table row, counting each cell's COLSPAN; also the largest COLSPAN and ROWSPAN.
 inline constexpr int kMaxTableColumns = 64;
 // Tables within tables, and lists (UL, OL, DL) within lists.
-inline constexpr int kMaxTableDepth = 8;
+inline constexpr int kMaxTableDepth = 2;
 inline constexpr int kMaxListDepth = 16;
 // The longest attribute value passed on.
 inline constexpr std::size_t kMaxAttributeBytes = 1000;
@@ -28,13 +28,28 @@ class PageBounds {
   // text to leave it out. A table or list nested too deep is left out with its rows and cells,
   // so its text joins the cell or item it is in; a cell past the last column is left out, so its
   // text joins the cell before it; rows and cells outside any table are left out.
+  // A table reaches the view well formed, as it lays out some others for ever: a cell is closed
+  // just before the next cell, row or the table's end (so text between cells, and the text of a
+  // cell left out, joins the cell before it), a row just before the next row or the table's end.
   std::string Keep(const std::string& tag);
+
+  // What opens a cell for text that comes in a table outside any cell (before a row's first
+  // cell, or before the first row); empty when the text is in a cell or outside any table.
+  std::string BeforeText();
+
+  // The end tags of the cells, rows and tables still open at the end of the page.
+  std::string Finish();
 
  private:
   struct Table {
-    int columns = 0;          // in the current row
-    bool cellLeftOut = false;  // the current cell's end tag goes too
+    int columns = 0;       // in the current row
+    std::string openCell;  // "</td>" or "</th>" while a kept cell is open
+    bool rowOpen = false;
   };
+  std::string KeepOther(const std::string& tag, const std::string& name, bool close,
+                        const std::string& element);
+  static std::string CloseCell(Table& table);
+  static std::string CloseRow(Table& table);
   std::vector<Table> tables_;  // the tables kept and open, innermost last
   int tablesLeftOut_ = 0;      // open tables left out, within the innermost kept one
   int lists_ = 0;
