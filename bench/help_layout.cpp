@@ -79,7 +79,9 @@ Fl_Help_View* View() {
 void BM_PrepareAndLayOut(benchmark::State& state) {
   const std::string& html = Page(static_cast<int>(state.range(0)));
   Fl_Help_View* view = View();
-  const auto noImages = [](const std::string&) { return std::optional<platform::fltk::ImageSize>(); };
+  const auto noImages = [](const std::string&) {
+    return std::optional<platform::fltk::ImageSize>();
+  };
   for (auto _ : state) {
     const std::string page = platform::fltk::PrepareHelpPage(html, "/nonexistent", noImages);
     view->value(page.c_str());
@@ -88,10 +90,7 @@ void BM_PrepareAndLayOut(benchmark::State& state) {
   state.SetLabel(kNames[state.range(0)]);
   state.counters["page_bytes"] = static_cast<double>(html.size());
 }
-BENCHMARK(BM_PrepareAndLayOut)
-    ->DenseRange(0, 5)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_PrepareAndLayOut)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -122,8 +122,8 @@ bool Run(const char* what, bool (*open)(), int warmup, int count) {
   const Memory after = Measure();
   std::printf("%-9s %5d  %8ld %8ld %+8ld  %8.1f %+9ld  %7ld  %6.1f\n", what, count,
               before.rssAnonKb, after.rssAnonKb, after.rssAnonKb - before.rssAnonKb,
-              static_cast<double>(after.heapInUse) / 1024.0,
-              after.heapInUse - before.heapInUse, after.hwmKb, seconds);
+              static_cast<double>(after.heapInUse) / 1024.0, after.heapInUse - before.heapInUse,
+              after.hwmKb, seconds);
   std::fflush(stdout);
   return true;
 }
@@ -156,13 +156,11 @@ int main(int argc, char** argv) {
   g_instance = RegisterModule(ZonalumeResources());
   if (!LoadLocations()) return 1;
 
-  std::printf("after %d openings of warm-up; RssAnon in KB, heap in use in KB and bytes\n",
-              warmup);
-  std::printf("%-9s %5s  %8s %8s %8s  %8s %9s  %7s  %6s\n", "window", "count", "RssAnon",
-              "after", "growth", "heap", "growth B", "VmHWM", "secs");
+  std::printf("after %d openings of warm-up; RssAnon in KB, heap in use in KB and bytes\n", warmup);
+  std::printf("%-9s %5s  %8s %8s %8s  %8s %9s  %7s  %6s\n", "window", "count", "RssAnon", "after",
+              "growth", "heap", "growth B", "VmHWM", "secs");
   const bool ok = Run("Location", OpenLocation, warmup, count) &&
-                  Run("About", OpenAbout, warmup, count) &&
-                  Run("help", OpenHelp, warmup, count);
+                  Run("About", OpenAbout, warmup, count) && Run("help", OpenHelp, warmup, count);
   platform::UseDriver(nullptr);
   return ok ? 0 : 1;
 }

@@ -12,12 +12,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <sys/socket.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/select.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
   /* The X server: the process at the other end of this connection (a local socket). */
   struct ucred peer;
   socklen_t peerSize = sizeof peer;
-  const pid_t server = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 ? peer.pid : -1;
+  const pid_t server =
+      getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 ? peer.pid : -1;
   double serverMs = -1, quietMs = -1;
   if (serverSeconds > 0 && server > 0) {
     XCloseDisplay(d); /* nothing of the probe's is left on the server */
@@ -230,7 +231,8 @@ int main(int argc, char** argv) {
   long* areas = static_cast<long*>(calloc(MAX_PAINTS, sizeof(long)));
   int nAreas = 0;
   for (int i = 0; i < client->paints; ++i) {
-    if (client->paintTimes[i] >= client->paintTimes[0] + 2.0) areas[nAreas++] = client->paintAreas[i];
+    if (client->paintTimes[i] >= client->paintTimes[0] + 2.0)
+      areas[nAreas++] = client->paintAreas[i];
   }
   if (nAreas > 0) {
     qsort(areas, nAreas, sizeof(long), CompareLongs);

@@ -42,7 +42,6 @@ class LocationParser {
   int zoneLength_ = 0;         // 0-64
   bool zoneEnded_ = false;     // a blank or CR followed the name
   bool zoneRejected_ = false;  // too long, or text after its blanks
-
 };
 
 // The table a whole text gives.

@@ -24,7 +24,7 @@ struct LocationTable {
 extern LocationTable g_locationTable;
 
 // Reads zonalume.dat from the current directory into g_locationTable and sets
-// g_clockState.currentOffset and currentZone from the first record. When the file cannot be opened it reports
-// "Can't find file ZONALUME.DAT" through the missing-file reporter and returns false; the
-// caller then ends the program with status 1.
+// g_clockState.currentOffset and currentZone from the first record. When the file cannot be opened
+// it reports "Can't find file ZONALUME.DAT" through the missing-file reporter and returns false;
+// the caller then ends the program with status 1.
 bool LoadLocations();

@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 
 // "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
 // an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
@@ -29,8 +30,8 @@ PlaceDateText Format(sys_seconds localAsUtc, minutes offset, const std::string& 
   const unsigned month = static_cast<unsigned>(date.month());       // 1-12
   const long total = offset.count();
   char zone[32];
-  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", total < 0 ? '-' : '+',
-                std::labs(total) / 60, std::labs(total) % 60);
+  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", total < 0 ? '-' : '+', std::labs(total) / 60,
+                std::labs(total) % 60);
   const bool named = !abbreviation.empty() && abbreviation.front() != '+' &&
                      abbreviation.front() != '-' && abbreviation.size() <= 8;
   PlaceDateText result{};

@@ -30,8 +30,8 @@ bool ReadHeader(int fd, std::uint64_t at, unsigned char (&header)[kHeaderSize], 
   }
   if (std::string_view(reinterpret_cast<const char*>(header), 4) != "TZif") return false;
   const unsigned char* p = header + 20;
-  c = Counts{BigEndian32(p), BigEndian32(p + 4), BigEndian32(p + 8), BigEndian32(p + 12),
-             BigEndian32(p + 16), BigEndian32(p + 20)};
+  c = Counts{BigEndian32(p),      BigEndian32(p + 4),  BigEndian32(p + 8),
+             BigEndian32(p + 12), BigEndian32(p + 16), BigEndian32(p + 20)};
   return true;
 }
 

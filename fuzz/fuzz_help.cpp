@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // exercised; no file exists, and the view draws its broken-image mark. As in the viewer, the
   // old page's images stay answered while the view swaps pages.
   std::set<std::string> images;
-  const std::string page = platform::fltk::PrepareHelpPage(
-      html, "/nonexistent", [&images](const std::string& path) {
+  const std::string page =
+      platform::fltk::PrepareHelpPage(html, "/nonexistent", [&images](const std::string& path) {
         images.insert(path);
         const long side = 1 + static_cast<long>(path.size() % 5) * 1024;
         return std::optional<ImageSize>(ImageSize{side, side});
@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (at != std::string::npos) {
     if (at + length > page.size()) std::abort();
     std::size_t markedAt = 0;
-    const std::string marked =
-        platform::fltk::MarkText(page, at, length, "#0000FF", &markedAt);
+    const std::string marked = platform::fltk::MarkText(page, at, length, "#0000FF", &markedAt);
     g_view->value(marked.c_str());
     Fl::flush();
   }

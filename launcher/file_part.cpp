@@ -32,8 +32,7 @@ std::optional<std::string> ReadOpen(int fd, std::size_t limit, FilePart part) {
 
 }  // namespace
 
-std::optional<std::string> ReadFilePart(const std::string& path, std::size_t limit,
-                                        FilePart part) {
+std::optional<std::string> ReadFilePart(const std::string& path, std::size_t limit, FilePart part) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> text = ReadOpen(fd, limit, part);

@@ -69,7 +69,8 @@ bool ReadOffset(std::string_view s, std::size_t& i) {
   const std::size_t digits = i;
   while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   if (i == digits || i - digits > 3) return false;
-  for (int part = 0; part < 2 && i + 1 < s.size() && s[i] == ':' && IsAsciiDigit(s[i + 1]); ++part) {
+  for (int part = 0; part < 2 && i + 1 < s.size() && s[i] == ':' && IsAsciiDigit(s[i + 1]);
+       ++part) {
     ++i;
     while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   }
@@ -143,7 +144,8 @@ std::optional<std::string> SystemZoneName(const std::string& localtimePath,
   std::vector<char> target(4096);
   const ssize_t n = ::readlink(localtimePath.c_str(), target.data(), target.size());
   if (n > 0 && static_cast<std::size_t>(n) < target.size()) {
-    if (auto name = ZoneFromLinkTarget(std::string_view(target.data(), static_cast<std::size_t>(n))))
+    if (auto name =
+            ZoneFromLinkTarget(std::string_view(target.data(), static_cast<std::size_t>(n))))
       return name;
   }
   if (auto text = ReadFilePart(timezonePath, kTimezoneLimit)) {

@@ -81,7 +81,7 @@ std::string WithFirstLine(const std::string& text, const std::string& line) {
 }
 
 bool Exists(const fs::path& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -124,7 +124,7 @@ std::optional<std::string> ReadShippedFile(const std::string& dataDirectory, con
 
 std::string MakePrivateDirectory(const std::string& directory) {
   const fs::path dir{NormalDirectory(directory)};
-  struct stat st{};
+  struct stat st {};
   if (::lstat(dir.c_str(), &st) == 0 || errno != ENOENT) return "";
   std::error_code made;
   if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), made);
@@ -136,7 +136,7 @@ std::string MakePrivateDirectory(const std::string& directory) {
 }
 
 PlaceMove MovePlaceFirst(const std::string& path, const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
     return {1, "cannot read " + path + ": " + std::strerror(errno) + "\n"};
   }

@@ -36,7 +36,8 @@ int PixelIndex(const IconImage& img, int x, int y) {
 // A PNG file's width and height, from its IHDR chunk (0 when the bytes are not a PNG file).
 std::pair<int, int> PngSize(const BYTE* bytes, int count) {
   static const BYTE kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (count < 24 || std::memcmp(bytes, kSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+  if (count < 24 || std::memcmp(bytes, kSignature, 8) != 0 ||
+      std::memcmp(bytes + 12, "IHDR", 4) != 0) {
     return {0, 0};
   }
   auto be32 = [&](int at) {

@@ -54,7 +54,7 @@ TEST_F(TickTest, TextIsDrawnCentredAtTheTopOfTheWhiteClientArea) {
   EXPECT_EQ(paint.ops[1].kind, platform::DrawOp::Kind::kText);
   EXPECT_EQ(paint.ops[1].text, " 12:00:08 ");
   EXPECT_EQ(paint.ops[1].align, platform::TextAlign::kCenter);  // DT_CENTER
-  EXPECT_FALSE(paint.ops[1].clipToRect);                         // DT_NOCLIP
+  EXPECT_FALSE(paint.ops[1].clipToRect);                        // DT_NOCLIP
   EXPECT_EQ(paint.ops[1].rect.y, 0);
   EXPECT_EQ(paint.ops[1].rect.width, client.width);
 }

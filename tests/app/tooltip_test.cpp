@@ -44,8 +44,7 @@ TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
   ScopedEnv tz{"TZ", "EST5EDT,M3.2.0,M11.1.0"};
   EXPECT_EQ(Run(), 0);
 
-  EXPECT_EQ(MainWindow().tooltips,
-            (std::vector<std::string>{"Wednesday 1 July 2026, UTC+06:45"}));
+  EXPECT_EQ(MainWindow().tooltips, (std::vector<std::string>{"Wednesday 1 July 2026, UTC+06:45"}));
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST(LocationTextZones, ThirdPieceIsTheZoneName) {
       {"Auckland:12:Pacific/Auckland", "Pacific/Auckland"},
       {"Auckland:12:Pacific/Auckland\r", "Pacific/Auckland"},
       {"Auckland:12:Pacific/Auckland \t \r", "Pacific/Auckland"},
-      {"Auckland::12:::Pacific/Auckland", "Pacific/Auckland"},  // runs of colons
+      {"Auckland::12:::Pacific/Auckland", "Pacific/Auckland"},    // runs of colons
       {"Auckland:12:Pacific/Auckland:more", "Pacific/Auckland"},  // a fourth piece is ignored
       {"Auckland:12", ""},
       {"Auckland:12:", ""},
@@ -179,7 +179,7 @@ TEST(LocationTextZones, ThirdPieceIsTheZoneName) {
       {"Auckland:12:Pacific/ Auckland", ""},  // text after a blank
       {"X:1:" + z64, z64},
       {"X:1:" + z64 + "\r", z64},
-      {"X:1:" + z64 + "z", ""},  // 65 bytes
+      {"X:1:" + z64 + "z", ""},                      // 65 bytes
       {"X:1:../../etc/passwd", "../../etc/passwd"},  // kept; never a zone (place_zone.h)
   };
   static LocationTable table;

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Wednesday 1 July 2026, NZST (UTC+12:00)"},
         ZoneDateCase{"America/New_York", Utc(2026, 7, 4, 3, 59, 59),
                      "Friday 3 July 2026, EDT (UTC-04:00)"},
-        ZoneDateCase{"Europe/London", Utc(2027, 1, 1, 0, 0), "Friday 1 January 2027, GMT (UTC+00:00)"},
+        ZoneDateCase{"Europe/London", Utc(2027, 1, 1, 0, 0),
+                     "Friday 1 January 2027, GMT (UTC+00:00)"},
         // Zones whose abbreviation is an offset: the offset alone.
         ZoneDateCase{"Asia/Kathmandu", Utc(2026, 12, 20, 18, 15),
                      "Monday 21 December 2026, UTC+05:45"},

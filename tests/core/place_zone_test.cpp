@@ -147,10 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Australia/Sydney", 10.0f, 4},
                       PlaceCase{"Australia/Lord_Howe", 10.5f, 4},  // a half-hour shift
                       PlaceCase{"Pacific/Chatham", 12.75f, 4},
-                      PlaceCase{"America/Santiago", -4.0f, 4},
-                      PlaceCase{"Europe/London", 0.0f, 4},
-                      PlaceCase{"America/New_York", -5.0f, 4},
-                      PlaceCase{"Asia/Tehran", 3.5f, 0},
+                      PlaceCase{"America/Santiago", -4.0f, 4}, PlaceCase{"Europe/London", 0.0f, 4},
+                      PlaceCase{"America/New_York", -5.0f, 4}, PlaceCase{"Asia/Tehran", 3.5f, 0},
                       PlaceCase{"Asia/Kathmandu", 5.75f, 0},
                       PlaceCase{"Pacific/Marquesas", -9.5f, 0}),
     [](const ::testing::TestParamInfo<PlaceCase>& param) {

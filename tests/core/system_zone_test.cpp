@@ -38,8 +38,8 @@ bool ClockDaylight(std::chrono::sys_seconds utc) {
 struct ZoneCase {
   const char* tz;
   std::chrono::sys_seconds utc;
-  bool daylight;      // what the clock shows
-  bool followsLibc;   // the C library gives the same answer under this TZ
+  bool daylight;     // what the clock shows
+  bool followsLibc;  // the C library gives the same answer under this TZ
 };
 
 void PrintTo(const ZoneCase& c, std::ostream* os) {
@@ -82,13 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         // No daylight time at all, where the default zone would add an hour all summer.
         ZoneCase{"Asia/Kolkata", kJuly, false, true}, ZoneCase{"Etc/GMT", kJuly, false, true},
         // Names the database does not hold: the default zone (the C library would say UTC).
-        ZoneCase{"Mars/Olympus_Mons", kJuly, true, false},
-        ZoneCase{":Nowhere", kJuly, true, false},
+        ZoneCase{"Mars/Olympus_Mons", kJuly, true, false}, ZoneCase{":Nowhere", kJuly, true, false},
         ZoneCase{"Europe/../../nonexistent", kJuly, true, false},
         // Not zone names: the three-letter convention, as always (too short, four letters).
         ZoneCase{"GMT", kJuly, true, false}, ZoneCase{"UTC", kJuly, true, false},
-        ZoneCase{"NZST-12NZDT", kJuly, true, false},
-        ZoneCase{"JST-9", kJuly, false, true},
+        ZoneCase{"NZST-12NZDT", kJuly, true, false}, ZoneCase{"JST-9", kJuly, false, true},
         // A rule with a '/' time still follows the convention: CET-1CEST, after the end of
         // October here, is off; as a zone name it would fall back to the default zone.
         ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2026, 10, 26, 12, 0), false, true},
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 // that file it falls back to the default zone.
 TEST(SystemZone, ColonAloneIsTheSystemsOwnZone) {
   ScopedEnv tz{"TZ", std::string(":")};
-  struct stat st{};
+  struct stat st {};
   const bool haveLocaltime = ::stat("/etc/localtime", &st) == 0;
   for (const auto utc : {kJuly, Utc(2026, 1, 15, 12, 0)}) {
     const bool expected = haveLocaltime ? LibcDaylight(utc) : true;
@@ -128,7 +126,8 @@ TEST(SystemZone, ZoneFilesAreLookedUpInTzdir) {
   ScopedEnv tz{"TZ", std::string("Europe/Berlin")};
   {
     ScopedEnv tzdir{"TZDIR", dir.path()};
-    EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::nullopt);  // not in the empty directory
+    EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly),
+              std::nullopt);  // not in the empty directory
   }
   EXPECT_EQ(SystemZoneDaylightAt("Europe/Berlin", kJuly), std::optional<bool>(true));
 }

@@ -165,8 +165,8 @@ bool DisplayTest::WaitFramed(const Fl_Window* window) {
     if (!Viewable(window)) return false;
     int count = 0;
     Atom* properties = XListProperties(fl_display, fl_xid(window), &count);
-    const bool found = properties != nullptr && std::find(properties, properties + count,
-                                                          extents) != properties + count;
+    const bool found = properties != nullptr &&
+                       std::find(properties, properties + count, extents) != properties + count;
     if (properties != nullptr) XFree(properties);
     return found;
   };

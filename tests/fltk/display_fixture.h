@@ -67,13 +67,13 @@ TopLevelSpec MainSpec(WindowHandle id, const std::string& title, const Rect& fra
 Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);
 
 // ---- What the X server holds.
-std::string WindowName(const Fl_Window* window);   // _NET_WM_NAME, else WM_NAME bytes
+std::string WindowName(const Fl_Window* window);  // _NET_WM_NAME, else WM_NAME bytes
 std::string Utf8Property(const Fl_Window* window, const char* name);  // a UTF8_STRING property
 std::string WindowClass(const Fl_Window* window);  // WM_CLASS as "instance.Class"
 bool HasIconProperty(const Fl_Window* window);     // _NET_WM_ICON holds a 32 x 32 image
 // The width and height of each image _NET_WM_ICON holds, in its order (empty: no property).
 std::vector<std::pair<long, long>> IconPropertySizes(const Fl_Window* window);
-Rect RootGeometry(const Fl_Window* window);        // the X window, root coordinates
+Rect RootGeometry(const Fl_Window* window);  // the X window, root coordinates
 // The window's pixels as 0xRRGGBB, row by row (empty when unreadable).
 std::vector<std::uint32_t> ReadPixels(const Fl_Window* window, int* width, int* height);
 

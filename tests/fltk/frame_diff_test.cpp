@@ -66,9 +66,13 @@ TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
     std::vector<DrawOp> next;
     std::vector<Rect> changed;
   } table[] = {
-      {"the same paint", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:56")},
+      {"the same paint",
+       {Fill(0xFFFFFF), Text("12:34:56")},
+       {Fill(0xFFFFFF), Text("12:34:56")},
        {}},
-      {"the last digit", {Fill(0xFFFFFF), Text("12:34:56")}, {Fill(0xFFFFFF), Text("12:34:57")},
+      {"the last digit",
+       {Fill(0xFFFFFF), Text("12:34:56")},
+       {Fill(0xFFFFFF), Text("12:34:57")},
        {{89, 0, 13, 17}}},  // the cell 90-100, its ink 89-102
       {"a minute: the span of the changed cells, the colon between included",
        {Text("12:34:59")},

@@ -1,8 +1,8 @@
 // The help viewer with hostile help files: a huge image, a word of a million letters, an image
-// and a page that are FIFOs, tables of too many columns or too deep, font sizes out of range. Each is shown, the viewer stays up with the program's icon, and
-// the driver goes on waiting (the clock keeps ticking) with its X connection alive. Its
-// buttons, used with real X input: Back and Forward across links and pages, Larger and
-// Smaller text, Find.
+// and a page that are FIFOs, tables of too many columns or too deep, font sizes out of range. Each
+// is shown, the viewer stays up with the program's icon, and the driver goes on waiting (the clock
+// keeps ticking) with its X connection alive. Its buttons, used with real X input: Back and Forward
+// across links and pages, Larger and Smaller text, Find.
 #include "platform/drivers/fltk/help/page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
@@ -149,11 +149,9 @@ TEST_F(HelpViewerTest, HostileHelpFilesNeitherCrashNorHang) {
       {"fifo.htm", "<title>FIFO image</title><p><img src=\"fifo.gif\"></p>", "FIFO image"},
       // The toolkit keeps a table's columns in fixed arrays, and sizes fonts as a power of the
       // size asked for.
-      {"colspan.htm", "<title>Span</title><table><tr><td colspan=1000>c</td></tr></table>",
-       "Span"},
-      {"cells.htm", "<title>Cells</title><table><tr>" + Repeated("<td>c</td>", 1000) +
-                        "</tr></table>",
-       "Cells"},
+      {"colspan.htm", "<title>Span</title><table><tr><td colspan=1000>c</td></tr></table>", "Span"},
+      {"cells.htm",
+       "<title>Cells</title><table><tr>" + Repeated("<td>c</td>", 1000) + "</tr></table>", "Cells"},
       {"deep.htm", "<title>Deep</title>" + Repeated("<table><tr><td>", 10000) + "x", "Deep"},
       {"big.htm", "<title>Big</title><font size=+40>x</font><font size=60>y</font>", "Big"},
       {"small.htm", "<title>Small</title>" + Repeated("<font size=+1>", 48) + "z", "Small"},
@@ -264,9 +262,9 @@ TEST_F(HelpViewerTest, APageWithImagesCanBeLeft) {
   Write("dot.gif", std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\x01\0"
                                "\x01\0\0\x02\x02\x44\x01\0;",
                                35));
-  ASSERT_NE(ShowHelp(Write("dots.htm", "<title>Dots</title><img src=dot.gif><img src=dot.gif>"),
-                     "Dots"),
-            nullptr);
+  ASSERT_NE(
+      ShowHelp(Write("dots.htm", "<title>Dots</title><img src=dot.gif><img src=dot.gif>"), "Dots"),
+      nullptr);
   Fl_Window* viewer = ShowHelp(Write("plain.htm", "<title>Plain</title><p>text"), "Plain");
   ASSERT_NE(viewer, nullptr);
   XSync(fl_display, False);
@@ -276,8 +274,8 @@ TEST_F(HelpViewerTest, APageWithImagesCanBeLeft) {
 TEST_F(HelpViewerTest, FindMatchesTextWrittenWithCharacterReferences) {
   std::string html = "<title>References</title>";
   for (int i = 0; i < 120; ++i) {
-    html += "<p>Line " + std::to_string(i) + (i == 80 ? " of R&amp;D, where a &lt; b" : "") +
-            "</p>";
+    html +=
+        "<p>Line " + std::to_string(i) + (i == 80 ? " of R&amp;D, where a &lt; b" : "") + "</p>";
   }
   Fl_Window* viewer = ShowHelp(Write("references.htm", html), "References");
   ASSERT_NE(viewer, nullptr);
@@ -429,9 +427,11 @@ TEST(HelpPageTest, TablesListsFontsAndAttributesAreKeptWithinBounds) {
       {"<table><tr><td>a</td><td COLSPAN='70'>b</td><td>c</td></tr></table>",
        "<table><tr><td>a</td><td COLSPAN=\"63\">bc</td></tr></table>"},
       {"<table><tr>" + cells64 + "<th>x</th><td>y</td></tr><tr><td>z</td></tr></table>",
-       "<table><tr>" + cells64.substr(0, cells64.size() - 5) + "xy</td></tr><tr><td>z</td></tr></table>"},
+       "<table><tr>" + cells64.substr(0, cells64.size() - 5) +
+           "xy</td></tr><tr><td>z</td></tr></table>"},
       // Text and tags in a table outside any cell get a cell of their own.
-      {"<table>a<tr> b<td>c<tr><ul>", "<table><tr><td>a</td></tr><tr> <td>b</td><td>c</td></tr><tr><td><ul></td></tr></table>"},
+      {"<table>a<tr> b<td>c<tr><ul>",
+       "<table><tr><td>a</td></tr><tr> <td>b</td><td>c</td></tr><tr><td><ul></td></tr></table>"},
       {Repeated("<table><tr><td>", 10) + "x" + Repeated("</td></tr></table>", 10) + "<td>y",
        Repeated("<table><tr><td>", kMaxTableDepth) + "x" +
            Repeated("</td></tr></table>", kMaxTableDepth) + "y"},

@@ -127,9 +127,9 @@ TEST_F(MenuTest, F10AndALoneAltSelectTheBar) {
     for (unsigned long key : c.keys) FakeKey(key, 0, 150);
     Settle();  // every key is handled, the menu's loop included
     InputEvent event;
-    const bool got = TakeEvent(InputEvent::Kind::kMenuCommand, &event,
-                               c.chosen ? std::chrono::milliseconds(kSettleTimeoutMs)
-                                        : std::chrono::milliseconds(0));
+    const bool got = TakeEvent(
+        InputEvent::Kind::kMenuCommand, &event,
+        c.chosen ? std::chrono::milliseconds(kSettleTimeoutMs) : std::chrono::milliseconds(0));
     EXPECT_EQ(got, c.chosen);
     if (got) {
       EXPECT_EQ(event.commandId, kLocation) << "the first item was highlighted";

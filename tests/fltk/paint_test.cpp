@@ -161,11 +161,11 @@ TEST_F(PaintTest, AChangedPaintShowsWhatAWholeRedrawShows) {
   };
   const std::vector<DrawOp> frames[] = {
       frame("12:34:56", "Tokyo"),
-      frame("12:34:57", "Tokyo"),             // one digit
-      frame("12:35:00", "Tokyo"),             // three digits and the colon between
-      frame("9:05:00", "Tokyo"),              // narrower: the centred line moves
-      frame("9:05:01", "Z\xFCrich"),          // two lines at once, one in Latin-1
-      frame("9:05:01 PM", "Z\xC3\xBCrich"),   // wider, and the same name in UTF-8
+      frame("12:34:57", "Tokyo"),            // one digit
+      frame("12:35:00", "Tokyo"),            // three digits and the colon between
+      frame("9:05:00", "Tokyo"),             // narrower: the centred line moves
+      frame("9:05:01", "Z\xFCrich"),         // two lines at once, one in Latin-1
+      frame("9:05:01 PM", "Z\xC3\xBCrich"),  // wider, and the same name in UTF-8
   };
   for (const auto& ops : frames) {
     SCOPED_TRACE(ops[1].text + " / " + ops[2].text);

@@ -66,8 +66,7 @@ class SlowWindowManager {
         XNextEvent(display_, &event);
         if (event.type == MapRequest) {
           pending.emplace(event.xmaprequest.window, Clock::now());
-        } else if (event.type == ClientMessage &&
-                   event.xclient.message_type == activeAtom_) {
+        } else if (event.type == ClientMessage && event.xclient.message_type == activeAtom_) {
           Activate(event.xclient.window, pending.count(event.xclient.window) != 0);
         } else if (event.type == ConfigureRequest) {
           XWindowChanges changes{};
@@ -99,8 +98,7 @@ class SlowWindowManager {
       return;  // a window manager activates a window once it manages it
     }
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, window, &attributes) &&
-        attributes.map_state == IsViewable) {
+    if (XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable) {
       XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     }
   }

@@ -160,7 +160,10 @@ TEST_F(WindowTest, TitleBytesThatAreNotUtf8AreTakenAsLatin1InTheNameProperties) 
       {"Zonalume - Z\xFCrich", "Zonalume - Z\xC3\xBCrich"},
       {"Zonalume - S\xE3o Paulo", "Zonalume - S\xC3\xA3o Paulo"},
       // UTF-8 sequences are kept beside a Latin-1 byte; a cut sequence is two Latin-1 bytes.
-      {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xB0 \xC3", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC2\xB0 \xC3\x83"},
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA \xB0 \xC3",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA \xC2\xB0 \xC3\x83"},
       // An overlong "/" and a surrogate are not UTF-8: each byte is a Latin-1 character.
       {"\xC0\xAF \xED\xA0\x80", "\xC3\x80\xC2\xAF \xC3\xAD\xC2\xA0\xC2\x80"},
   };

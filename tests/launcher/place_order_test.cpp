@@ -121,7 +121,8 @@ TEST(FindPlaceOfSystemZone, TheShippedPlaceOfTheMachinesZone) {
     if (c.link != nullptr) std::filesystem::create_symlink(c.link, localtime);
     if (c.timezone != nullptr) std::ofstream(timezone) << c.timezone;
     const int found = FindPlaceOfSystemZone(shipped, localtime, timezone);
-    const std::string label = std::string(c.link ? c.link : "-") + " " + (c.timezone ? c.timezone : "-");
+    const std::string label =
+        std::string(c.link ? c.link : "-") + " " + (c.timezone ? c.timezone : "-");
     if (c.place == nullptr) {
       EXPECT_EQ(found, -1) << label;
     } else {

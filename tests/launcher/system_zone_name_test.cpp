@@ -45,8 +45,8 @@ TEST(SystemZoneName, FromTimezoneText) {
 
 // A zone file of version 2 with `rule` as its closing POSIX rule.
 std::string ZoneFile(const std::string& rule, char version = '2') {
-  return std::string("TZif") + version + std::string(15, '\0') + "\x01\xff binary\n" + "\n" +
-         rule + "\n";
+  return std::string("TZif") + version + std::string(15, '\0') + "\x01\xff binary\n" + "\n" + rule +
+         "\n";
 }
 
 TEST(SystemZoneName, RuleRewrittenToTheThreeLetterConvention) {

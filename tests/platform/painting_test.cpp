@@ -26,7 +26,7 @@ TEST_F(PaintingTest, PaintRecordsWhiteFillAndCentredTopText) {
   EXPECT_EQ(ops[1].kind, Op::Kind::kText);
   EXPECT_EQ(ops[1].text, "00");
   EXPECT_EQ(ops[1].align, platform::TextAlign::kCenter);  // DT_CENTER
-  EXPECT_FALSE(ops[1].clipToRect);                         // DT_NOCLIP
+  EXPECT_FALSE(ops[1].clipToRect);                        // DT_NOCLIP
   EXPECT_EQ(ops[1].color, 0x000000u);
   EXPECT_EQ(ops[1].background, 0xFFFFFFu);
   EXPECT_TRUE(ops[1].opaque);

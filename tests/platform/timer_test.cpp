@@ -200,8 +200,8 @@ TEST_F(TimerTest, BehindAnOpenMenuOnlyTimersAndPaintsAreDelivered) {
   // when the menu has closed, and then the quit.
   EXPECT_TRUE(SameSequence(MessagesOf(Log(), afterShow), {WM_TIMER, WM_PAINT, WM_TIMER, WM_PAINT,
                                                           WM_TIMER, WM_PAINT, WM_COMMAND}));
-  EXPECT_EQ(TimesOf(LogOf(WM_TIMER)), (std::vector<TimePoint>{Boundary(1), Boundary(2),
-                                                              Boundary(3)}));
+  EXPECT_EQ(TimesOf(LogOf(WM_TIMER)),
+            (std::vector<TimePoint>{Boundary(1), Boundary(2), Boundary(3)}));
   EXPECT_EQ(LogOf(WM_COMMAND).at(0).at, kStart + 4200ms);
   EXPECT_TRUE(driver.ScriptErrors().empty());
 }

@@ -7,8 +7,7 @@
 
 namespace platform::fltk {
 
-std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba,
-                                            int factor) {
+std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba, int factor) {
   constexpr std::size_t kPixels = static_cast<std::size_t>(kIconSize) * kIconSize;
   if (rgba.size() != kPixels || factor < 1) return nullptr;
   const int side = kIconSize * factor;  // factor is a small whole scale (1 to 10)
@@ -34,8 +33,7 @@ std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<I
     if (png.bytes.empty() || png.bytes.size() > static_cast<std::size_t>(INT_MAX)) continue;
     auto image = std::make_unique<Fl_PNG_Image>(nullptr, png.bytes.data(),
                                                 static_cast<int>(png.bytes.size()));
-    if (image->fail() != 0 || image->w() != png.size || image->h() != png.size ||
-        image->d() < 3) {
+    if (image->fail() != 0 || image->w() != png.size || image->h() != png.size || image->d() < 3) {
       continue;
     }
     out.push_back(std::move(image));

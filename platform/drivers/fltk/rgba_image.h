@@ -15,8 +15,7 @@ namespace platform::fltk {
 // An image that owns its pixel buffer; null unless `rgba` holds exactly kIconSize x kIconSize
 // pixels. With `factor` above 1 each pixel becomes a block of factor x factor pixels (the image
 // is that many times larger, and as sharp).
-std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba,
-                                            int factor = 1);
+std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba, int factor = 1);
 
 // The PNG sizes of an icon as images, in their order; a PNG that does not decode to a
 // size x size image with colour is left out.

@@ -127,8 +127,8 @@ void TopLevelWindow::flush() {
   // The changed rectangles are all there is to draw when the only damage is the client view's
   // paint: no expose, no resize, no other widget to redraw.
   const std::vector<Rect> rects = client_->ChangedRects();
-  bool onlyChanges = damage() == FL_DAMAGE_CHILD && !rects.empty() &&
-                     client_->damage() == FL_DAMAGE_USER1;
+  bool onlyChanges =
+      damage() == FL_DAMAGE_CHILD && !rects.empty() && client_->damage() == FL_DAMAGE_USER1;
   for (int index = 0; onlyChanges && index < children(); ++index) {
     if (child(index) != client_ && child(index)->damage() != 0) onlyChanges = false;
   }

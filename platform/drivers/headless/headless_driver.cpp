@@ -25,10 +25,9 @@ void RecordChecks(const std::vector<MenuEntry>& entries, std::map<unsigned, bool
 
 const char* StepName(int kind) {
   static const char* const kNames[] = {
-      "ChooseMenu",          "ClickControl",      "SelectListItem",
-      "DoubleClickListItem", "PressKey",          "CloseActiveWindow",
-      "ResizeMainWindow",    "DismissMessageBox", "SetClock",
-      "OpenMenuFor"};
+      "ChooseMenu", "ClickControl",      "SelectListItem",   "DoubleClickListItem",
+      "PressKey",   "CloseActiveWindow", "ResizeMainWindow", "DismissMessageBox",
+      "SetClock",   "OpenMenuFor"};
   return kNames[kind];
 }
 

@@ -75,7 +75,7 @@ class HeadlessDriver : public Driver {
     bool enabled = true;
     bool destroyed = false;
     int raiseCount = 0;
-    std::vector<std::string> tooltips;  // every text SetTooltip gave, in order
+    std::vector<std::string> tooltips;    // every text SetTooltip gave, in order
     std::map<unsigned, bool> menuChecks;  // command id -> checked
     std::vector<ControlSpec> controls;    // template order
     WindowHandle focus = 0;

@@ -144,8 +144,8 @@ class ImageBudget {
   bool Take(const std::string& path, ImageSize file, ImageSize shown) {
     long cost = 0;
     if (!files_.count(path)) cost += Bytes(file);
-    const std::string copy = path + '\n' + std::to_string(shown.width) + 'x' +
-                             std::to_string(shown.height);
+    const std::string copy =
+        path + '\n' + std::to_string(shown.width) + 'x' + std::to_string(shown.height);
     const bool copied = shown.width > 0 && shown.height > 0 &&
                         (shown.width != file.width || shown.height != file.height);
     if (copied && !copies_.count(copy)) cost += Bytes(shown);
@@ -197,8 +197,8 @@ std::string KeepImage(const std::string& tag, const std::string& directory,
 
 // The tag as the page keeps it: images checked, links made absolute, the structure within its
 // bounds; empty to leave it out.
-std::string Rewrite(const std::string& tag, const std::string& directory,
-                    const ImageCheck& imageOk, ImageBudget& budget, PageBounds& bounds) {
+std::string Rewrite(const std::string& tag, const std::string& directory, const ImageCheck& imageOk,
+                    ImageBudget& budget, PageBounds& bounds) {
   // The view would read a value whose quote is still open on into the page.
   if (HasOpenQuote(tag)) return {};
   const std::string name = TagName(tag);

@@ -118,8 +118,7 @@ std::string PageBounds::Keep(const std::string& tag) {
       table.rowOpen = true;
     }
     int span = 1, rows = 1;
-    std::string kept =
-        WithSpanIn(tag, "colspan", 1, kMaxTableColumns - table.columns, &span);
+    std::string kept = WithSpanIn(tag, "colspan", 1, kMaxTableColumns - table.columns, &span);
     kept = WithSpanIn(kept, "rowspan", 1, kMaxTableColumns, &rows);
     table.columns += span;
     table.openCell = "</td>";

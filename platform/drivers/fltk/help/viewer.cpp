@@ -29,7 +29,7 @@ constexpr int kHeight = 460;
 constexpr int kGap = 4;  // around and between the buttons
 constexpr int kFindWidth = 160;
 constexpr int kButtonMargin = 12;  // a button is this much higher than the font's size
-constexpr int kTextStep = 2;  // pixels per press of Smaller or Larger text
+constexpr int kTextStep = 2;       // pixels per press of Smaller or Larger text
 // The target that marks the place Find shows; a name no help page is expected to use.
 constexpr const char* kFoundTarget = "zonalume-found";
 
@@ -112,8 +112,8 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
   const int step = bar + gap;
   back_ = button(gap, "@<-", "Back", font.size, font.face);
   forward_ = button(gap + step, "@->", "Forward", font.size, font.face);
-  smaller_ = button(3 * gap + 2 * step, "F", "Smaller text", font.size - ScaledPixels(2),
-                    font.face);
+  smaller_ =
+      button(3 * gap + 2 * step, "F", "Smaller text", font.size - ScaledPixels(2), font.face);
   larger_ = button(3 * gap + 3 * step, "F", "Larger text", font.size + ScaledPixels(4),
                    font.face + FL_BOLD);
   const int findWidth = ScaledPixels(kFindWidth);
