@@ -43,7 +43,8 @@ PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev l
                     libxdamage-dev libfaketime tzdata
 PACKAGE_DIR  ?= build-package
 
-.PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots clean
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots \
+        check-format clean
 
 all: build
 
@@ -123,6 +124,11 @@ package: deps
 screenshots: configure test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	scripts/with-display.sh scripts/screenshots.sh $(BUILD_DIR)
+
+# Every C++ file as .clang-format says; changes nothing (clang-format -i FILE makes the change).
+check-format:
+	@scripts/install-deps.sh clang-format
+	scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(PACKAGE_DIR)-again
