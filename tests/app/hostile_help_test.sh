@@ -7,7 +7,8 @@
 set -u
 program=$1
 test=hostile_help_test
-find_window="$(dirname "$0")/../../scripts/find-window.sh"
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
 
 fail() {
   echo "$test: $*" >&2
@@ -47,15 +48,16 @@ page() {
   (cd "$work" && exec "$program" >/dev/null 2>"$work/$name.err") &
   pid=$!
   local wid
-  wid=$("$find_window" '^Zonalume - Harbour$')
-  [ -n "$wid" ] || fail "$name: no main window appeared"
-  xdotool windowactivate --sync "$wid" 2>/dev/null
-  sleep 0.3
+  wid=$(find_window '^Zonalume - Harbour$') || fail "$name: no main window appeared"
+  wait_settled "$wid" || fail "$name: the main window did not settle"
+  activate_window "$wid" || fail "$name: the main window did not become active"
   xdotool key --delay 150 alt+h i
-  if [ -z "$("$find_window" "^$name\$" 20)" ]; then
+  local help
+  if ! help=$(find_window "^$name\$"); then
     problem "$name: no help window ($(head -c 300 "$work/$name.err"))"
+  elif ! wait_settled "$help"; then
+    problem "$name: the help window did not settle ($(head -c 300 "$work/$name.err"))"
   else
-    sleep 0.5
     kill -0 "$pid" 2>/dev/null || problem "$name: the program ended ($(head -c 300 "$work/$name.err"))"
   fi
   kill "$pid" 2>/dev/null
