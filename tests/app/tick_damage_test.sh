@@ -12,20 +12,11 @@ source "$(dirname "$0")/../../scripts/display-lib.sh"
 test=tick_damage_test
 program=$(realpath "$1")
 damage_area=$2
-[ -n "${DISPLAY:-}" ] || { echo "$test: no X display" >&2; exit 1; }
 fail() {
   echo "$test: $*" >&2
   exit 1
 }
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_test_work_dir
 printf 'Singapore:8\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 (cd "$work" && exec "$program" >/dev/null) &

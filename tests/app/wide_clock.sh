@@ -12,16 +12,7 @@ fail() {
   exit 1
 }
 
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_test_work_dir
 
 printf 'Kangchenjunga Base Camp North Col Station:0\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
