@@ -9,18 +9,12 @@
 namespace platform::fltk {
 namespace {
 
-int Characters(std::string_view text) {
-  int count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return count;
-}
-
 // Each glyph's ink reaches 1 pixel left of its advance and 2 right of it, except the colon's,
 // which lies inside.
-InkSpan Ink(std::string_view glyph) {
-  return glyph == ":" ? InkSpan{3, 7} : InkSpan{-1, 12};
+GlyphMetrics Glyph(std::string_view character) {
+  return GlyphMetrics{10, character == ":" ? InkSpan{3, 7} : InkSpan{-1, 12}};
 }
-const TextMeasure kMeasure{[](std::string_view text) { return 10.0 * Characters(text); }, Ink, 17};
+const TextMeasure kMeasure{Glyph, 17};
 const Rect kArea{0, 0, 300, 50};
 
 DrawOp Fill(std::uint32_t color) {

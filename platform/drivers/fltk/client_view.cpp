@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/drivers/fltk/frame_diff.h"
+#include "platform/drivers/fltk/glyph_cache.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
@@ -12,6 +13,15 @@ namespace {
 
 void UseColor(std::uint32_t rgb) {
   fl_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8), static_cast<uchar>(rgb));
+}
+
+// The system font's measure, each character measured once.
+const TextMeasure& SystemFontMeasure() {
+  static const TextMeasure measure = [] {
+    UseSystemFont();
+    return TextMeasure{SystemFontGlyph, fl_height()};
+  }();
+  return measure;
 }
 
 }  // namespace
@@ -22,15 +32,7 @@ ClientView::ClientView(int x, int y, int w, int h, Fl_Color background) : Fl_Wid
 }
 
 void ClientView::SetOps(std::vector<DrawOp> ops) {
-  UseSystemFont();
-  const TextMeasure measure{
-      [](std::string_view text) { return fl_width(text.data(), static_cast<int>(text.size())); },
-      [](std::string_view glyph) {
-        int dx = 0, dy = 0, width = 0, height = 0;
-        fl_text_extents(glyph.data(), static_cast<int>(glyph.size()), dx, dy, width, height);
-        return InkSpan{dx, dx + width};
-      },
-      fl_height()};
+  const TextMeasure& measure = SystemFontMeasure();
   // A window that is not on screen (minimized) draws nothing until it shows again, whole; and
   // the changes of paints not yet drawn are kept only up to a few.
   constexpr std::size_t kMostPending = 8;
@@ -76,7 +78,7 @@ void ClientView::draw() {
 void ClientView::DrawText(const DrawOp& op) const {
   UseSystemFont();
   const int length = static_cast<int>(op.text.size());
-  const int width = static_cast<int>(fl_width(op.text.data(), length) + 0.5);
+  const int width = TextWidth(op.text, SystemFontMeasure());
   const int left = x() + TextLeft(op, width);
   const int top = y() + op.rect.y;
   if (op.clipToRect) fl_push_clip(x() + op.rect.x, top, op.rect.width, op.rect.height);

@@ -1,7 +1,6 @@
 #include "platform/drivers/fltk/frame_diff.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace platform::fltk {
@@ -21,28 +20,36 @@ struct Cell {
   int inkRight = 0;
 };
 
-int Round(double pixels) {
-  return static_cast<int>(std::lround(pixels));
+// The cells of a line, measured from its start at 0 (each character measured once).
+std::vector<Cell> Cells(const DrawOp& op, const TextMeasure& measure) {
+  std::vector<Cell> cells;
+  int pen = 0;
+  ForEachCharacter(op.text, [&](std::string_view bytes) {
+    const GlyphMetrics glyph = measure.glyph(bytes);
+    Cell cell;
+    cell.bytes = bytes;
+    cell.left = pen;
+    cell.right = pen + glyph.advance;
+    cell.inkLeft = std::min(cell.left, cell.left + glyph.ink.left);
+    cell.inkRight = std::max(cell.right, cell.left + glyph.ink.right);
+    cells.push_back(cell);
+    pen = cell.right;
+  });
+  return cells;
 }
 
-std::vector<Cell> Cells(const DrawOp& op, const TextMeasure& measure, int left) {
-  std::vector<Cell> cells;
-  const std::string_view text = op.text;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    Cell cell;
-    cell.bytes = text.substr(start, end - start);
-    cell.left = left + Round(measure.width(text.substr(0, start)));
-    cell.right = left + Round(measure.width(text.substr(0, end)));
-    const InkSpan ink = measure.ink(cell.bytes);
-    cell.inkLeft = std::min(cell.left, cell.left + ink.left);
-    cell.inkRight = std::max(cell.right, cell.left + ink.right);
-    cells.push_back(cell);
-    start = end;
+// Moves cells measured from 0 to a line that starts at `left`.
+void Shift(std::vector<Cell>& cells, int left) {
+  for (Cell& cell : cells) {
+    cell.left += left;
+    cell.right += left;
+    cell.inkLeft += left;
+    cell.inkRight += left;
   }
-  return cells;
+}
+
+int Width(const std::vector<Cell>& cells) {
+  return cells.empty() ? 0 : cells.back().right;
 }
 
 // Everything but the text is the same: the same rectangle, colours, alignment and clipping.
@@ -64,12 +71,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // The changed part of a line whose text went from `a` to `b` (same rectangle and colours):
 // the span from the first to the last cell that differs, in either text.
 Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
-  const int widthA = Round(measure.width(a.text));
-  const int widthB = Round(measure.width(b.text));
+  std::vector<Cell> cellsA = Cells(a, measure);
+  std::vector<Cell> cellsB = Cells(b, measure);
+  const int widthA = Width(cellsA);
+  const int widthB = Width(cellsB);
   const int leftA = TextLeft(a, widthA);
   const int leftB = TextLeft(b, widthB);
-  const std::vector<Cell> cellsA = Cells(a, measure, leftA);
-  const std::vector<Cell> cellsB = Cells(b, measure, leftB);
+  Shift(cellsA, leftA);
+  Shift(cellsB, leftB);
   int left = 0;
   int right = 0;
   bool any = false;
@@ -99,6 +108,12 @@ Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
 }
 
 }  // namespace
+
+int TextWidth(std::string_view text, const TextMeasure& measure) {
+  int width = 0;
+  ForEachCharacter(text, [&](std::string_view bytes) { width += measure.glyph(bytes).advance; });
+  return width;
+}
 
 int TextLeft(const DrawOp& op, int width) {
   return op.align == TextAlign::kCenter ? op.rect.x + (op.rect.width - width) / 2 : op.rect.x;

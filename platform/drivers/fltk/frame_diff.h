@@ -23,11 +23,34 @@ struct InkSpan {
   int right = 0;
 };
 
-struct TextMeasure {
-  std::function<double(std::string_view)> width;  // the advance of a text, in pixels
-  std::function<InkSpan(std::string_view)> ink;   // the ink of one character's glyph
-  int lineHeight = 0;                             // the row a line of text fills
+// One character's glyph: the whole pixels its pen moves on, and where its ink lies.
+struct GlyphMetrics {
+  int advance = 0;
+  InkSpan ink;
 };
+
+// A line's width is the sum of its characters' advances (a font without kerning, as Xft
+// draws it), so each character is measured on its own.
+struct TextMeasure {
+  std::function<GlyphMetrics(std::string_view)> glyph;  // one character (UTF-8 or one byte)
+  int lineHeight = 0;                                   // the row a line of text fills
+};
+
+// The characters of a text as the measure takes them: a UTF-8 lead byte with the continuation
+// bytes after it, or one byte that is not UTF-8. Calls `visit` with each one's bytes.
+template <typename Visit>
+void ForEachCharacter(std::string_view text, Visit&& visit) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    visit(text.substr(start, end - start));
+    start = end;
+  }
+}
+
+// The advance of a whole text, in pixels.
+int TextWidth(std::string_view text, const TextMeasure& measure);
 
 // The rectangles of `area` (client coordinates, at 0, 0) whose pixels differ between the
 // paint `shown` and the paint `next`: none when they are the same, the whole area when they
