@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <string>
-
 #include "core/clock_state.h"
 
 namespace {
@@ -35,11 +32,20 @@ TEST(ClockTextFormat, HoursMinutesAndOptionalSeconds) {
   g_clockState = ClockState{};
 }
 
-TEST(ClockTextFormat, ValuesOutsideTheClockRangesStayWithinTheBuffer) {
-  g_clockState.showSeconds = 1;
-  ClockText t = FormatClockText(-32768, 32767, -1);
-  EXPECT_LE(std::strlen(t.text), 10u);
-  EXPECT_EQ(std::string(t.text), std::string(" -32768:32").substr(0, 10));
+TEST(ClockTextFormat, ValuesOutsideTheClockRangesAsPrintfWritesThem) {
+  // Each field past two digits, alone or hidden with the seconds; the text is cut at 10.
+  const TextCase cases[] = {{100, 5, 9, 1, " 100:05:09"},
+                            {7, -1, 9, 1, " 07:-1:09 "},
+                            {7, 5, 100, 1, " 07:05:100"},
+                            {7, 5, -5, 0, " 07:05"},
+                            {-32768, 32767, -1, 1, " -32768:32"}};
+  for (const TextCase& c : cases) {
+    g_clockState.showSeconds = c.showSeconds;
+    ClockText t =
+        FormatClockText(static_cast<std::int16_t>(c.hour), static_cast<std::int16_t>(c.minute),
+                        static_cast<std::int16_t>(c.second));
+    EXPECT_STREQ(t.text, c.text) << c.hour << ":" << c.minute << ":" << c.second;
+  }
   g_clockState = ClockState{};
 }
 
