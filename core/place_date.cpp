@@ -23,8 +23,7 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
 
 // "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
 // an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
-PlaceDateText Format(sys_seconds localAsUtc, minutes offset, const std::string& abbreviation) {
-  const sys_days day = floor<days>(localAsUtc);
+PlaceDateText Format(sys_days day, minutes offset, const std::string& abbreviation) {
   const year_month_day date{day};
   const unsigned weekday = std::chrono::weekday{day}.c_encoding();  // 0-6, Sunday 0
   const unsigned month = static_cast<unsigned>(date.month());       // 1-12
@@ -47,16 +46,41 @@ PlaceDateText Format(sys_seconds localAsUtc, minutes offset, const std::string& 
   return result;
 }
 
+// What the text is made of. It changes at the place's midnight and when the zone's offset or
+// abbreviation does: the clock asks once a second and gets the same text all day.
+struct DateParts {
+  sys_days day;
+  minutes offset{};
+  std::string abbreviation;
+};
+
+// Format, made again only when the parts differ from the last call's.
+PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset,
+                             const std::string& abbreviation) {
+  static DateParts last;
+  static PlaceDateText text{};
+  static bool made = false;
+  const sys_days day = floor<days>(localAsUtc);
+  if (!made || day != last.day || offset != last.offset || abbreviation != last.abbreviation) {
+    last.day = day;
+    last.offset = offset;
+    last.abbreviation = abbreviation;
+    text = Format(day, offset, abbreviation);
+    made = true;
+  }
+  return text;
+}
+
 }  // namespace
 
 PlaceDateText ZoneDateAt(sys_seconds utc, const date::time_zone& zone) {
   const date::sys_info info = zone.get_info(utc);
-  return Format(utc + info.offset, duration_cast<minutes>(info.offset), info.abbrev);
+  return FormatOnChange(utc + info.offset, duration_cast<minutes>(info.offset), info.abbrev);
 }
 
 PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
   const minutes offset{OffsetMinutes(offsetHours) + (daylightFlag ? 60 : 0)};
-  return Format(utc + offset, offset, "");
+  return FormatOnChange(utc + offset, offset, "");
 }
 
 PlaceDateText ComputePlaceDate() {

@@ -72,6 +72,31 @@ TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
                "Monday 21 December 2026, UTC+12:30");
 }
 
+// Texts one after another, as the clock asks for them: each follows its own day, offset and
+// abbreviation, whatever was asked before it.
+TEST(PlaceDate, EachTextFollowsItsOwnDayAndZone) {
+  const date::time_zone* london = FindPlaceZone("Europe/London");
+  const date::time_zone* utc = FindPlaceZone("Etc/UTC");
+  ASSERT_NE(london, nullptr);
+  ASSERT_NE(utc, nullptr);
+  const std::chrono::sys_seconds newYear = Utc(2027, 1, 1, 0, 0);
+  EXPECT_STREQ(ZoneDateAt(newYear, *london).text, "Friday 1 January 2027, GMT (UTC+00:00)");
+  // The same day and offset under another abbreviation, and under none.
+  EXPECT_STREQ(ZoneDateAt(newYear, *utc).text, "Friday 1 January 2027, UTC (UTC+00:00)");
+  EXPECT_STREQ(OffsetDateAt(newYear, 0.0f, false).text, "Friday 1 January 2027, UTC+00:00");
+  EXPECT_STREQ(ZoneDateAt(newYear, *london).text, "Friday 1 January 2027, GMT (UTC+00:00)");
+  // The same day, the offset and abbreviation changing at the switch to summer time.
+  EXPECT_STREQ(ZoneDateAt(Utc(2026, 3, 29, 0, 59, 59), *london).text,
+               "Sunday 29 March 2026, GMT (UTC+00:00)");
+  EXPECT_STREQ(ZoneDateAt(Utc(2026, 3, 29, 1, 0), *london).text,
+               "Sunday 29 March 2026, BST (UTC+01:00)");
+  // The same offset, the day changing at midnight.
+  EXPECT_STREQ(ZoneDateAt(Utc(2026, 3, 29, 22, 59, 59), *london).text,
+               "Sunday 29 March 2026, BST (UTC+01:00)");
+  EXPECT_STREQ(ZoneDateAt(Utc(2026, 3, 29, 23, 0), *london).text,
+               "Monday 30 March 2026, BST (UTC+01:00)");
+}
+
 // The date of the place shown: its zone's; with a name the database does not hold, its offset
 // and the user's daylight hour.
 TEST(PlaceDate, OfThePlaceShown) {
