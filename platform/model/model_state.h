@@ -43,7 +43,9 @@ struct Window {
   Rect frame;
   Rect client;
   HMENU menu = 0;
-  HDC dc = 0;  // allocated at the first BeginPaint
+  HDC dc = 0;                    // allocated at the first BeginPaint
+  bool painting = false;         // between BeginPaint and EndPaint
+  std::vector<DrawOp> paintOps;  // the paint's drawing; the buffer is kept for the next paint
   bool visible = false;
   bool enabled = true;
   bool invalid = false;
@@ -98,8 +100,6 @@ struct Model {
   std::map<HMENU, Menu> menus;
   std::map<HICON, Icon> icons;
   std::map<std::pair<HINSTANCE, std::string>, HICON> loadedIcons;
-  std::set<HDC> paintingDcs;  // DCs between BeginPaint and EndPaint
-  std::map<HDC, std::vector<DrawOp>> pendingOps;
 
   std::deque<MSG> posted;
   bool quitPending = false;

@@ -1,6 +1,7 @@
 // Painting: the invalid flag of a window, and the device context of a paint, which records
 // drawing operations and hands them to the driver at EndPaint.
 #include <cstring>
+#include <utility>
 
 #include "platform/model/internal.h"
 
@@ -10,10 +11,11 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
+// The window whose paint `hdc` draws, between its BeginPaint and EndPaint.
 Window* WindowOfDc(HDC hdc) {
-  if (hdc == 0 || State().paintingDcs.count(hdc) == 0) return nullptr;
+  if (hdc == 0) return nullptr;
   for (auto& [hwnd, w] : State().windows) {
-    if (w->dc == hdc) return w.get();
+    if (w->dc == hdc) return w->painting ? w.get() : nullptr;
   }
   return nullptr;
 }
@@ -39,8 +41,8 @@ void Invalidate(Window& w) {
 
 void ReleaseDc(Window& w) {
   if (w.dc == 0) return;
-  State().paintingDcs.erase(w.dc);
-  State().pendingOps.erase(w.dc);
+  w.painting = false;
+  w.paintOps.clear();
   FreeHandle(w.dc);
   w.dc = 0;
 }
@@ -64,8 +66,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   // Validated here, not at EndPaint: an invalidation made while painting (a resize, say)
   // must bring another paint.
   w->invalid = false;
-  State().paintingDcs.insert(w->dc);
-  State().pendingOps[w->dc].clear();
+  w->painting = true;
+  w->paintOps.clear();
   if (ps != nullptr) {
     ps->hdc = w->dc;
     ps->fErase = FALSE;
@@ -76,11 +78,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 
 void EndPaint(HWND hwnd, const PAINTSTRUCT*) {
   Window* w = FindTopLevelOrDialog(hwnd);
-  if (w == nullptr || w->dc == 0 || State().paintingDcs.count(w->dc) == 0) return;
-  std::vector<DrawOp> ops = std::move(State().pendingOps[w->dc]);
-  State().pendingOps.erase(w->dc);
-  State().paintingDcs.erase(w->dc);
-  State().driver->PresentClient(hwnd, ops);
+  if (w == nullptr || w->dc == 0 || !w->painting) return;
+  w->painting = false;
+  State().driver->PresentClient(hwnd, w->paintOps);
 }
 
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
@@ -102,18 +102,20 @@ HGDIOBJ GetStockObject(int object) {
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   std::uint32_t color = 0;
-  if (rect == nullptr || WindowOfDc(hdc) == nullptr || !BrushColor(brush, &color)) return 0;
+  Window* w = WindowOfDc(hdc);
+  if (rect == nullptr || w == nullptr || !BrushColor(brush, &color)) return 0;
   DrawOp op;
   op.kind = DrawOp::Kind::kFillRect;
   op.rect = ToRect(*rect);
   op.color = color;
   op.background = color;
-  State().pendingOps[hdc].push_back(op);
+  w->paintOps.push_back(std::move(op));
   return 1;
 }
 
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
-  if (text == nullptr || rect == nullptr || WindowOfDc(hdc) == nullptr) return 0;
+  Window* w = WindowOfDc(hdc);
+  if (text == nullptr || rect == nullptr || w == nullptr) return 0;
   // -1: up to the NUL; otherwise at most `count` bytes, never past a NUL.
   const size_t length =
       count == -1 ? std::strlen(text) : (count < 0 ? 0 : strnlen(text, static_cast<size_t>(count)));
@@ -126,6 +128,6 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
   op.text.assign(text, length);
   op.align = (format & DT_CENTER) != 0 ? TextAlign::kCenter : TextAlign::kLeft;
   op.clipToRect = (format & DT_NOCLIP) == 0;
-  State().pendingOps[hdc].push_back(op);
+  w->paintOps.push_back(std::move(op));
   return State().metrics.fontHeight;
 }

@@ -231,8 +231,9 @@ void SetWindowText(HWND hwnd, LPCSTR text) {
 BOOL SetWindowTooltip(HWND hwnd, LPCSTR text) {
   Window* w = FindWindow(hwnd);
   if (w == nullptr || w->kind != WindowKind::kTopLevel) return FALSE;
-  const std::string tooltip = text != nullptr ? text : "";
-  if (tooltip != w->tooltip) {
+  // Compared in place: the program sets the same text at nearly every paint.
+  const char* tooltip = text != nullptr ? text : "";
+  if (w->tooltip != tooltip) {
     w->tooltip = tooltip;
     State().driver->SetTooltip(hwnd, w->tooltip);
   }
