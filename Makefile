@@ -15,7 +15,7 @@ CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
 CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 # What the program needs to build; the tests and benchmarks need the test packages too.
-BUILD_PACKAGES := cmake make g++ libfltk1.3-dev libhowardhinnant-date-dev
+BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume.svg.
 BUILD_PACKAGES += librsvg2-bin
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig

@@ -65,7 +65,7 @@ LocationTime ComputeLocationTime() {
   // A place with a zone the database holds shows that zone's time by its own rules; TZ plays
   // no part. Without one (or without a database) it shows its offset and the local hour.
   const sys_seconds now = UtcNow();
-  if (const date::time_zone* zone = FindPlaceZone(g_clockState.currentZone)) {
+  if (const TzifZone* zone = FindPlaceZone(g_clockState.currentZone)) {
     return ZoneTimeAt(now, *zone);
   }
   return LocationTimeAt(now, g_clockState.currentOffset, LocalDaylightAt(now));

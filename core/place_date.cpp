@@ -1,7 +1,5 @@
 #include "core/place_date.h"
 
-#include <date/tz.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,9 +71,9 @@ PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset,
 
 }  // namespace
 
-PlaceDateText ZoneDateAt(sys_seconds utc, const date::time_zone& zone) {
-  const date::sys_info info = zone.get_info(utc);
-  return FormatOnChange(utc + info.offset, duration_cast<minutes>(info.offset), info.abbrev);
+PlaceDateText ZoneDateAt(sys_seconds utc, const TzifZone& zone) {
+  const ZoneInfo info = zone.InfoAt(utc);
+  return FormatOnChange(utc + info.offset, duration_cast<minutes>(info.offset), info.abbreviation);
 }
 
 PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
@@ -85,7 +83,7 @@ PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag
 
 PlaceDateText ComputePlaceDate() {
   const sys_seconds now = UtcNow();
-  if (const date::time_zone* zone = FindPlaceZone(g_clockState.currentZone)) {
+  if (const TzifZone* zone = FindPlaceZone(g_clockState.currentZone)) {
     return ZoneDateAt(now, *zone);
   }
   return OffsetDateAt(now, g_clockState.currentOffset, LocalDaylightAt(now));

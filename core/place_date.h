@@ -4,9 +4,7 @@
 
 #include <chrono>
 
-namespace date {
-class time_zone;
-}
+#include "core/tzif_zone.h"
 
 // Weekday, day, month and year at the place, then its zone: the zone's abbreviation and its
 // offset from UTC now. An abbreviation that is itself an offset ("+0545") is left out. At most
@@ -16,7 +14,7 @@ struct PlaceDateText {
 };
 
 // The date in `zone` at a UTC instant, by the zone's own rules.
-PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const date::time_zone& zone);
+PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const TzifZone& zone);
 
 // The date at `offsetHours` east of UTC, one hour later when `daylightFlag` is set, reckoned as
 // the clock's time is (the offset reduced modulo 24 hours, its minutes truncated); the zone

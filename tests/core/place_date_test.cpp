@@ -23,7 +23,7 @@ class ZoneDateTable : public ::testing::TestWithParam<ZoneDateCase> {};
 
 TEST_P(ZoneDateTable, NamesTheDateAndTheZone) {
   const ZoneDateCase& c = GetParam();
-  const date::time_zone* zone = FindPlaceZone(c.zone);
+  const TzifZone* zone = FindPlaceZone(c.zone);
   ASSERT_NE(zone, nullptr) << c.zone;
   EXPECT_STREQ(ZoneDateAt(c.utc, *zone).text, c.text);
 }
@@ -75,8 +75,8 @@ TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
 // Texts one after another, as the clock asks for them: each follows its own day, offset and
 // abbreviation, whatever was asked before it.
 TEST(PlaceDate, EachTextFollowsItsOwnDayAndZone) {
-  const date::time_zone* london = FindPlaceZone("Europe/London");
-  const date::time_zone* utc = FindPlaceZone("Etc/UTC");
+  const TzifZone* london = FindPlaceZone("Europe/London");
+  const TzifZone* utc = FindPlaceZone("Etc/UTC");
   ASSERT_NE(london, nullptr);
   ASSERT_NE(utc, nullptr);
   const std::chrono::sys_seconds newYear = Utc(2027, 1, 1, 0, 0);

@@ -193,7 +193,10 @@ TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
   const sys_seconds utc = Utc(2026, 12, 20, 0, 54);
   for (const char* zone : {"", "Mars/Olympus_Mons", "Pacific/Auckland2", "pacific/auckland",
                            "/usr/share/zoneinfo/Pacific/Auckland", "../zoneinfo/Pacific/Auckland",
-                           "Pacific/../Pacific/Auckland", "zone.tab", "Pacific"}) {
+                           "Pacific/../Pacific/Auckland", "zone.tab", "Pacific",
+                           // Files of the directory that are no zones of the database.
+                           "Factory", "posixrules", "posix/Europe/Berlin", "right/Europe/Berlin",
+                           "Europe//Berlin", "Europe/Berlin/"}) {
     EXPECT_EQ(FindPlaceZone(zone), nullptr) << zone;
     ShownPlace place(12.0f, zone);
     FixedUtc now{utc};
