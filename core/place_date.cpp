@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/clock_state.h"
 #include "core/location_time.h"
@@ -21,7 +22,7 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
 
 // "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
 // an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
-PlaceDateText Format(sys_days day, minutes offset, const std::string& abbreviation) {
+PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation) {
   const year_month_day date{day};
   const unsigned weekday = std::chrono::weekday{day}.c_encoding();  // 0-6, Sunday 0
   const unsigned month = static_cast<unsigned>(date.month());       // 1-12
@@ -33,9 +34,10 @@ PlaceDateText Format(sys_days day, minutes offset, const std::string& abbreviati
                      abbreviation.front() != '-' && abbreviation.size() <= 8;
   PlaceDateText result{};
   if (named) {
-    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %s (%s)", kWeekdays[weekday],
+    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %.*s (%s)", kWeekdays[weekday],
                   static_cast<unsigned>(date.day()), kMonths[month - 1],
-                  static_cast<int>(date.year()), abbreviation.c_str(), zone);
+                  static_cast<int>(date.year()), static_cast<int>(abbreviation.size()),
+                  abbreviation.data(), zone);
   } else {
     std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %s", kWeekdays[weekday],
                   static_cast<unsigned>(date.day()), kMonths[month - 1],
@@ -54,7 +56,7 @@ struct DateParts {
 
 // Format, made again only when the parts differ from the last call's.
 PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset,
-                             const std::string& abbreviation) {
+                             std::string_view abbreviation) {
   static DateParts last;
   static PlaceDateText text{};
   static bool made = false;
