@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/clock_state.h"
@@ -23,6 +24,24 @@ int OffsetMinutes(float offsetHours) {
   return wholeHours * 60 + offsetMinutes;
 }
 
+namespace {
+
+// ZoneFromTz, parsed again only when the value (or its absence) changes: the clock reads TZ at
+// every tick, and it changes rarely if ever.
+const LocalZone& ConventionZone(std::optional<std::string_view> tz) {
+  static std::optional<std::string> parsedValue;
+  static LocalZone zone;
+  static bool parsed = false;
+  if (!parsed || tz.has_value() != parsedValue.has_value() || (tz && *tz != *parsedValue)) {
+    parsedValue = tz ? std::optional<std::string>(*tz) : std::nullopt;
+    zone = ZoneFromTz(tz);
+    parsed = true;
+  }
+  return zone;
+}
+
+}  // namespace
+
 bool LocalDaylightAt(sys_seconds utc) {
   // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
   // system's database gives the C library's flag; a name it does not hold falls back to the
@@ -31,7 +50,7 @@ bool LocalDaylightAt(sys_seconds utc) {
   const std::optional<std::string_view> tz =
       env != nullptr ? std::optional<std::string_view>(env) : std::nullopt;
   const std::optional<bool> systemFlag = tz ? SystemZoneDaylightAt(*tz, utc) : std::nullopt;
-  return systemFlag ? *systemFlag : DaylightInEffect(ZoneFromTz(tz), utc);
+  return systemFlag ? *systemFlag : DaylightInEffect(ConventionZone(tz), utc);
 }
 
 LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFlag) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "core/tz_convention.h"
 #include "core/zone_file.h"
@@ -21,14 +22,21 @@ std::string ZoneFilePath(std::string_view name) {
   return path;
 }
 
-// IsUsableZoneFile, asked again only when the path changes. The clock asks every second; the C
-// library reads a zone's file once for each TZ value too, so looking again finds nothing new.
-bool IsKnownZoneFile(const std::string& path) {
-  static std::string checked;
+// IsUsableZoneFile for the file `name` names, asked again only when the name or TZDIR
+// changes. The clock asks every second; the C library reads a zone's file once for each TZ
+// value too, so looking again finds nothing new.
+bool IsKnownZone(std::string_view name) {
+  static std::string checkedName;
+  static std::string checkedDirectory;
+  static bool checked = false;
   static bool known = false;
-  if (path != checked) {
-    checked = path;
-    known = IsUsableZoneFile(path);
+  const char* dir = std::getenv("TZDIR");
+  const std::string_view directory = dir != nullptr ? dir : "";
+  if (!checked || name != checkedName || directory != checkedDirectory) {
+    checkedName = name;
+    checkedDirectory = directory;
+    checked = true;
+    known = IsUsableZoneFile(ZoneFilePath(name));
   }
   return known;
 }
@@ -44,7 +52,7 @@ std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_s
   if (!NamesSystemZone(tz)) return std::nullopt;
   std::string_view name = tz;
   if (name.front() == ':') name.remove_prefix(1);
-  if (!IsKnownZoneFile(ZoneFilePath(name))) return std::nullopt;
+  if (!IsKnownZone(name)) return std::nullopt;
 
   // tzset() re-reads TZ when it changed; localtime_r alone need not.
   ::tzset();
