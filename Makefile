@@ -16,6 +16,8 @@ CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(C
 
 # What the program needs to build; the tests and benchmarks need the test packages too.
 BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
+# The FLTK driver draws the changed glyphs of a paint through Xft itself.
+BUILD_PACKAGES += libxft-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume.svg.
 BUILD_PACKAGES += librsvg2-bin
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig

@@ -100,5 +100,31 @@ TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
   }
 }
 
+// The part of a line drawn again for some columns: every glyph whose ink reaches into them.
+TEST(FrameDiffTest, TheRunOfAColumnSpanHoldsEachGlyphWhoseInkReachesIntoIt) {
+  const DrawOp line = Text("12:34:56");  // cells from 20, 10 pixels each
+  const struct {
+    const char* what;
+    int from, to;
+    std::size_t start, length;
+    int pen;
+  } table[] = {
+      {"the last cell, and the ink of the one before", 90, 100, 6, 2, 80},
+      {"the ink beyond the last cell", 100, 102, 7, 1, 90},
+      {"inside the colon's advance, its ink only", 44, 46, 2, 1, 40},
+      {"beside the colon's ink: the ink of the cell before", 41, 43, 1, 1, 30},
+      {"left of the line", 0, 19, 0, 0, 0},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.what);
+    const TextRun run = RunCovering(line, kMeasure, line.rect.x, c.from, c.to);
+    EXPECT_EQ(run.start, c.start);
+    EXPECT_EQ(run.length, c.length);
+    if (c.length > 0) {
+      EXPECT_EQ(run.pen, c.pen);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::fltk

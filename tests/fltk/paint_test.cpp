@@ -181,5 +181,78 @@ TEST_F(PaintTest, AChangedPaintShowsWhatAWholeRedrawShows) {
   }
 }
 
+// Many changed paints in a row, each drawn only where it changed, straight into the window,
+// add up to what a whole redraw of the last one shows. The glyphs beside the changing ones
+// lean into their cells (in DejaVu Sans the ink of "r", "/", "L" and "\xC4\x8F" reaches right
+// of their advance, that of "T", "j" and "Y" left of their pen), so each cell is drawn with
+// those neighbours' ink, cut to the cell.
+TEST_F(PaintTest, ManyChangedPaintsAddUpToAWholeRedraw) {
+  const auto frame = [](int second) {
+    const std::string digits = std::to_string(10 + second % 50).substr(1);
+    DrawOp clock =
+        Text("12:3" + std::to_string(second / 10 % 6) + ":" + digits, Rect{0, 0, kWidth, kHeight});
+    clock.align = TextAlign::kCenter;
+    const std::string leaning = std::to_string(second / 10) + digits;
+    DrawOp lean = Text("r\xC4\x8F" + leaning + "Tj/" + (second % 2 == 0 ? "L" : "r") + "Yj",
+                       Rect{10, 30, 200, 20});
+    return std::vector<DrawOp>{Fill(0xFFFFFF), clock, lean};
+  };
+  driver_->PresentClient(1, frame(0));
+  ASSERT_FALSE(Screen().empty());
+  // A mark drawn behind the driver's back, away from every changing glyph: a paint that
+  // redrew the whole client area would wipe it out.
+  XSetForeground(fl_display, DefaultGC(fl_display, DefaultScreen(fl_display)), 0xFF0000);
+  XFillRectangle(fl_display, fl_xid(window_), DefaultGC(fl_display, DefaultScreen(fl_display)),
+                 kWidth - 4, kHeight - 4, 2, 2);
+  for (int second = 1; second <= 25; ++second) {
+    driver_->PresentClient(1, frame(second));
+    Settle();
+  }
+  const auto changed = Screen();
+  ASSERT_EQ(changed.size(), static_cast<std::size_t>(kWidth * kHeight));
+  EXPECT_EQ(changed[(kHeight - 3) * kWidth + kWidth - 3], 0xFF0000u)
+      << "the paints were drawn only where they changed";
+  window_->redraw();
+  const auto whole = Screen();
+  ASSERT_EQ(changed.size(), whole.size());
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth - 4; ++x)
+      differing += changed[y * kWidth + x] != whole[y * kWidth + x];
+  }
+  EXPECT_EQ(differing, 0) << "pixels that differ from a whole redraw";
+  EXPECT_GT(CountDark(whole, 0, 30, kWidth, kHeight), 20) << "the leaning line";
+}
+
+// The window's own X resources for drawing are let go before the X window goes: destroying a
+// window after changed paints, or hiding and showing it again, gives no X error.
+TEST_F(PaintTest, AWindowGoesWithoutXErrorsAfterChangedPaints) {
+  DrawOp clock = Text("12:34:56", Rect{0, 0, kWidth, kHeight});
+  driver_->PresentClient(1, {Fill(0xFFFFFF), clock});
+  Settle();
+  clock.text = "12:34:57";
+  driver_->PresentClient(1, {Fill(0xFFFFFF), clock});
+  Settle();
+  driver_->ShowTopLevel(1, false);
+  Settle();
+  driver_->ShowTopLevel(1, true);
+  window_ = WindowFor(1);
+  ASSERT_NE(window_, nullptr);
+  ASSERT_TRUE(WaitFramed(window_));
+  clock.text = "12:34:58";
+  driver_->PresentClient(1, {Fill(0xFFFFFF), clock});
+  Settle();
+  clock.text = "12:34:59";
+  driver_->PresentClient(1, {Fill(0xFFFFFF), clock});
+  Settle();
+  EXPECT_GT(CountDark(Screen(), 0, 0, kWidth, DisplayMetrics().fontHeight), 20) << "the time";
+  driver_->DestroyTopLevel(1);
+  window_ = nullptr;
+  XSync(fl_display, False);
+  Fl::wait(0.01);
+  XSync(fl_display, False);
+  for (const std::string& e : TakeXErrors()) ADD_FAILURE() << "X error: " << e;
+}
+
 }  // namespace
 }  // namespace platform::fltk::testing

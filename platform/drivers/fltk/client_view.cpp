@@ -1,6 +1,9 @@
 #include "platform/drivers/fltk/client_view.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <utility>
 
@@ -51,6 +54,60 @@ void ClientView::SetOps(std::vector<DrawOp> ops) {
     damage(FL_DAMAGE_USER1, x() + r.x, y() + r.y, r.width, r.height);
     changed_.push_back(Rect{x() + r.x, y() + r.y, r.width, r.height});
   }
+}
+
+bool ClientView::DrawChanges() {
+  if (changed_.empty() || window() == nullptr || !window()->shown()) return false;
+  UseSystemFont();
+  if (!WindowPainter::Available()) return false;
+  const Window xid = fl_xid(window());
+  const TextMeasure& measure = SystemFontMeasure();
+  uchar red = 0, green = 0, blue = 0;
+  Fl::get_color(color(), red, green, blue);
+  const std::uint32_t background =
+      static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
+  const Rect client{x(), y(), w(), h()};
+  for (const Rect& changed : changed_) {
+    // The rectangle is drawn as a whole redraw draws it, cut to it: the view's background,
+    // each fill and each text's background where they cover it (a fill of the colour and
+    // place just filled is left out), and of each text the glyphs whose ink reaches into it.
+    Rect filled;
+    std::uint32_t filledColor = 0;
+    const auto fill = [&](const Rect& area, std::uint32_t rgb) {
+      const Rect part = Intersect(area, changed);
+      if (part.width <= 0 || part.height <= 0) return;
+      if (part.x == filled.x && part.y == filled.y && part.width == filled.width &&
+          part.height == filled.height && rgb == filledColor) {
+        return;
+      }
+      painter_.Fill(xid, part, rgb);
+      filled = part;
+      filledColor = rgb;
+    };
+    fill(client, background);
+    for (const DrawOp& op : ops_) {
+      const Rect rect{x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height};
+      if (op.kind == DrawOp::Kind::kFillRect) {
+        fill(rect, op.color);
+        continue;
+      }
+      const int width = TextWidth(op.text, measure);
+      const int left = x() + TextLeft(op, width);
+      if (op.opaque) fill(Rect{left, rect.y, width, measure.lineHeight}, op.background);
+      const TextRun run =
+          RunCovering(op, measure, left - x(), changed.x - x(), changed.x + changed.width - x());
+      if (run.length == 0) continue;
+      const Rect clip = Intersect(op.clipToRect ? Intersect(changed, rect) : changed, client);
+      painter_.Text(xid, clip, x() + run.pen, rect.y + fl_height() - fl_descent(), op.color,
+                    std::string_view(op.text).substr(run.start, run.length));
+    }
+  }
+  changed_.clear();
+  return true;
+}
+
+void ClientView::ReleaseWindow() {
+  painter_.Release();
 }
 
 int ClientView::handle(int event) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/drivers/driver.h"
+#include "platform/drivers/fltk/window_painter.h"
 
 namespace platform::fltk {
 
@@ -23,6 +24,11 @@ class ClientView : public Fl_Widget {
   // The rectangles (window coordinates) the paints since the last draw changed, when that is
   // all that needs drawing: empty when the view was damaged otherwise (an expose, a resize).
   const std::vector<Rect>& ChangedRects() const { return changed_; }
+  // Draws the changed rectangles straight into the window, and returns true; returns false,
+  // having drawn nothing, when it cannot (no changes, or the text is not drawn through Xft).
+  bool DrawChanges();
+  // Lets go of the window's X resources: before the window is destroyed.
+  void ReleaseWindow();
 
  protected:
   void draw() override;
@@ -35,6 +41,7 @@ class ClientView : public Fl_Widget {
 
   std::vector<DrawOp> ops_;
   std::vector<Rect> changed_;
+  WindowPainter painter_;
 };
 
 }  // namespace platform::fltk

@@ -23,6 +23,7 @@ struct Cell {
 // The cells of a line, measured from its start at 0 (each character measured once).
 std::vector<Cell> Cells(const DrawOp& op, const TextMeasure& measure) {
   std::vector<Cell> cells;
+  cells.reserve(op.text.size());  // at most a character a byte: one allocation
   int pen = 0;
   ForEachCharacter(op.text, [&](std::string_view bytes) {
     const GlyphMetrics glyph = measure.glyph(bytes);
@@ -58,14 +59,6 @@ bool SameExceptText(const DrawOp& a, const DrawOp& b) {
          a.rect.width == b.rect.width && a.rect.height == b.rect.height && a.color == b.color &&
          a.background == b.background && a.opaque == b.opaque && a.align == b.align &&
          a.clipToRect == b.clipToRect;
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const int left = std::max(a.x, b.x);
-  const int top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 // The changed part of a line whose text went from `a` to `b` (same rectangle and colours):
@@ -108,6 +101,38 @@ Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
 }
 
 }  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+TextRun RunCovering(const DrawOp& op, const TextMeasure& measure, int left, int from, int to) {
+  const std::string_view text = op.text;
+  int pen = left;
+  std::size_t start = 0;
+  TextRun run;
+  bool any = false;
+  ForEachCharacter(text, [&](std::string_view character) {
+    const GlyphMetrics glyph = measure.glyph(character);
+    const int inkLeft = pen + glyph.ink.left;
+    const int inkRight = pen + glyph.ink.right;
+    if (inkLeft < inkRight && inkLeft < to && inkRight > from) {
+      if (!any) {
+        run.start = start;
+        run.pen = pen;
+        any = true;
+      }
+      run.length = start + character.size() - run.start;
+    }
+    pen += glyph.advance;
+    start += character.size();
+  });
+  return run;
+}
 
 int TextWidth(std::string_view text, const TextMeasure& measure) {
   int width = 0;

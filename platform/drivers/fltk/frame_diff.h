@@ -9,7 +9,7 @@
 // area. It knows nothing of FLTK: the text's measure comes from the caller.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +32,8 @@ struct GlyphMetrics {
 // A line's width is the sum of its characters' advances (a font without kerning, as Xft
 // draws it), so each character is measured on its own.
 struct TextMeasure {
-  std::function<GlyphMetrics(std::string_view)> glyph;  // one character (UTF-8 or one byte)
-  int lineHeight = 0;                                   // the row a line of text fills
+  GlyphMetrics (*glyph)(std::string_view character) = nullptr;  // one (UTF-8 or one byte)
+  int lineHeight = 0;                                           // the row a line fills
 };
 
 // The characters of a text as the measure takes them: a UTF-8 lead byte with the continuation
@@ -61,5 +61,20 @@ std::vector<Rect> ChangedAreas(const std::vector<DrawOp>& shown, const std::vect
 // Where a text operation's line starts: left-aligned at its rectangle, or centred in it by
 // the text's width rounded to a pixel (as the client view draws it).
 int TextLeft(const DrawOp& op, int width);
+
+// The part of a text operation's line, which starts at `left`, that has ink in the columns
+// [from, to) (client coordinates): its characters from the first to the last whose glyph's ink
+// reaches into them, and where the pen of the first one stands. Drawn there, clipped to those
+// columns, it gives the pixels the whole line gives. Empty (no bytes) when no ink reaches into
+// them.
+struct TextRun {
+  std::size_t start = 0;   // the first byte of the run in the text
+  std::size_t length = 0;  // its bytes
+  int pen = 0;             // the pen's x at its first character
+};
+TextRun RunCovering(const DrawOp& op, const TextMeasure& measure, int left, int from, int to);
+
+// The part of `a` inside `b` (no width or height when none).
+Rect Intersect(const Rect& a, const Rect& b);
 
 }  // namespace platform::fltk

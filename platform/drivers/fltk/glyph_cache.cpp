@@ -31,9 +31,15 @@ GlyphMetrics Measure(Fl_Font face, Fl_Fontsize size, std::string_view character)
 
 GlyphMetrics GlyphCache::Glyph(Fl_Font face, Fl_Fontsize size, std::string_view character) {
   if (face != face_ || size != size_) {
+    ascii_.fill(GlyphMetrics{-1, InkSpan{}});
     entries_.clear();
     face_ = face;
     size_ = size;
+  }
+  if (character.size() == 1 && static_cast<unsigned char>(character[0]) < ascii_.size()) {
+    GlyphMetrics& glyph = ascii_[static_cast<unsigned char>(character[0])];
+    if (glyph.advance < 0) glyph = Measure(face, size, character);
+    return glyph;
   }
   const std::uint64_t key = KeyOf(character);
   if (key == 0) return Measure(face, size, character);

@@ -7,6 +7,7 @@
 
 #include <FL/Enumerations.H>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class GlyphCache {
 
   Fl_Font face_ = -1;
   Fl_Fontsize size_ = 0;
+  // ASCII by its code (an advance of -1: not measured yet), every other character in a list.
+  std::array<GlyphMetrics, 128> ascii_;
   std::vector<Entry> entries_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/drivers/fltk/back_buffer_copy.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
@@ -53,6 +52,7 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
       resizable_(desc.resizable),
       minimizable_(desc.minimizable),
       dialog_(desc.kind == TopLevelKind::kDialog),
+      singleBuffered_(desc.kind == TopLevelKind::kMain),
       positionKnown_(!desc.placeByWindowManager),
       title_(desc.title) {
   const Rect inner = InnerFromFrame(desc.frame);
@@ -83,6 +83,11 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
     });
   }
   end();
+  if (singleBuffered_) {
+    // The menu bar and the client view cover the whole window: drawing its background first
+    // would only show for an instant under them.
+    box(FL_NO_BOX);
+  }
   if (desc.resizable) {
     resizable(client_);
     size_range(1, 1 + menuHeight);
@@ -124,17 +129,34 @@ void TopLevelWindow::Present(const std::vector<DrawOp>& ops) {
 }
 
 void TopLevelWindow::flush() {
+  if (!singleBuffered_) {
+    Fl_Double_Window::flush();
+    return;
+  }
   // The changed rectangles are all there is to draw when the only damage is the client view's
-  // paint: no expose, no resize, no other widget to redraw.
-  const std::vector<Rect> rects = client_->ChangedRects();
-  bool onlyChanges =
-      damage() == FL_DAMAGE_CHILD && !rects.empty() && client_->damage() == FL_DAMAGE_USER1;
+  // paint: no expose, no resize, no other widget to redraw. (The window's damage region, which
+  // holds them too, is replaced at its next damage.)
+  bool onlyChanges = damage() == FL_DAMAGE_CHILD && !client_->ChangedRects().empty() &&
+                     client_->damage() == FL_DAMAGE_USER1;
   for (int index = 0; onlyChanges && index < children(); ++index) {
     if (child(index) != client_ && child(index)->damage() != 0) onlyChanges = false;
   }
-  if (!onlyChanges || !CopyChangedFromBackBuffer(*this, rects, [this] { draw(); })) {
-    Fl_Double_Window::flush();
+  if (onlyChanges && client_->DrawChanges()) {
+    client_->clear_damage();
+    return;
   }
+  // Everything the damage region covers, drawn straight into the window.
+  Fl_Window::flush();
+}
+
+void TopLevelWindow::hide() {
+  client_->ReleaseWindow();
+  Fl_Double_Window::hide();
+}
+
+TopLevelWindow::~TopLevelWindow() {
+  // ~Fl_Window destroys the X window, and calls its own hide, not this one.
+  client_->ReleaseWindow();
 }
 
 void TopLevelWindow::ShowWindow() {

@@ -1,5 +1,9 @@
-// One top-level window of the model (main window or dialog): an FLTK double-buffered window
-// holding the menu bar, the client view and the dialog controls.
+// One top-level window of the model (main window or dialog): an FLTK window holding the menu
+// bar, the client view and the dialog controls.
+//
+// A dialog is double-buffered: its controls redraw in layers, which a back buffer hides. The
+// main window, a fill and a line of text under its menu bar, draws straight into the X window:
+// a paint that changes a few glyphs sends the X server those glyphs and one fill, and no copy.
 //
 // It reports what the user does to the event queue: the window manager's Close, the keys the
 // model handles (Enter, Escape, Tab, Shift+Tab; in a dialog also the space bar on its
@@ -26,6 +30,7 @@ namespace platform::fltk {
 class TopLevelWindow : public Fl_Double_Window {
  public:
   TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue);
+  ~TopLevelWindow() override;
 
   WindowHandle Id() const { return id_; }
   MenuBar* Menu() { return menuBar_; }
@@ -52,6 +57,7 @@ class TopLevelWindow : public Fl_Double_Window {
   void resize(int x, int y, int w, int h) override;
   // Sends only the changed pixels when a paint is all that changed (ClientView::SetOps).
   void flush() override;
+  void hide() override;
   int handle(int event) override;
 
  private:
@@ -67,6 +73,7 @@ class TopLevelWindow : public Fl_Double_Window {
   bool resizable_;
   bool minimizable_;
   bool dialog_;
+  bool singleBuffered_;    // draws straight into the X window: FLTK's Fl_Window::flush
   bool altAlone_ = false;  // Alt is down and no other key was pressed since
   bool enabled_ = true;
   // False for a window placed by the window manager until its real position was reported:
