@@ -36,8 +36,10 @@ bool ReadFileInChunks(const char* path, const ChunkSink& sink) {
   // with a bounded wait for each piece.
   const bool waits = !S_ISREG(info.st_mode);
   bool anything = false;
-  // Zero-filled, used and released within this call.
-  std::unique_ptr<char[]> buffer(new char[kChunkSize]());
+  // Used and released within this call. Not zero-filled: only the bytes each read returns
+  // are looked at, and a buffer left as it comes keeps the pages a short file never reaches
+  // out of memory (filled, all 64 KiB would stay in the heap, freed but resident).
+  std::unique_ptr<char[]> buffer(new char[kChunkSize]);
   for (;;) {
     if (waits && !Readable(fd)) {
       if (anything) break;  // the writer went quiet: what came stands
