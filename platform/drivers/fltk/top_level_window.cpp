@@ -60,14 +60,16 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
   label(title_.c_str());
   xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
   // The full-colour sizes when there are any (_NET_WM_ICON then holds each), else the 32 x 32.
-  iconSizes_ = MakePngIconImages(desc.iconPngs);
-  icon_ = MakeIconImage(desc.iconRgba);
-  if (!iconSizes_.empty()) {
-    std::vector<const Fl_RGB_Image*> sizes;
-    for (const auto& image : iconSizes_) sizes.push_back(image.get());
-    icons(sizes.data(), static_cast<int>(sizes.size()));
-  } else if (icon_) {
-    icon(icon_.get());
+  // The window keeps copies of the images it is given, so these go at the end of the block.
+  {
+    const std::vector<std::unique_ptr<Fl_RGB_Image>> iconSizes = MakePngIconImages(desc.iconPngs);
+    if (!iconSizes.empty()) {
+      std::vector<const Fl_RGB_Image*> sizes;
+      for (const auto& image : iconSizes) sizes.push_back(image.get());
+      icons(sizes.data(), static_cast<int>(sizes.size()));
+    } else if (const std::unique_ptr<Fl_RGB_Image> image = MakeIconImage(desc.iconRgba)) {
+      icon(image.get());
+    }
   }
   callback(&TopLevelWindow::CloseClicked, this);
 

@@ -81,8 +81,6 @@ class TopLevelWindow : public Fl_Double_Window {
   bool positionKnown_;
   bool applying_ = false;  // inside a resize the model asked for
   std::string title_;
-  std::unique_ptr<Fl_RGB_Image> icon_;
-  std::vector<std::unique_ptr<Fl_RGB_Image>> iconSizes_;  // from TopLevelSpec::iconPngs
   MenuBar* menuBar_ = nullptr;
   ClientView* client_ = nullptr;
   std::unique_ptr<WidgetTooltip> clientTooltip_;
