@@ -16,6 +16,7 @@
 #include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/start_up_heap.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/toolkit_options.h"
 #include "platform/drivers/fltk/top_level_window.h"
@@ -88,7 +89,10 @@ class FltkDriver final : public Driver {
         // this wait. After the timer the model reads the clock: a wake-up before the second
         // (or one that only says the clock was set) makes it wait again from the new time.
         Fl::wait(kForever);
-        if (timer_.TakeWakeup()) return queue_.Drain();
+        if (timer_.TakeWakeup()) {
+          fltk::ReturnStartUpHeap();  // at the first tick only
+          return queue_.Drain();
+        }
       } else {
         const std::chrono::duration<double> remaining = deadline - now;
         Fl::wait(remaining.count());
