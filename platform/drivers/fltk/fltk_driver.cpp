@@ -16,7 +16,7 @@
 #include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
-#include "platform/drivers/fltk/start_up_heap.h"
+#include "platform/drivers/fltk/start_up_memory.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/toolkit_options.h"
 #include "platform/drivers/fltk/top_level_window.h"
@@ -90,7 +90,7 @@ class FltkDriver final : public Driver {
         // (or one that only says the clock was set) makes it wait again from the new time.
         Fl::wait(kForever);
         if (timer_.TakeWakeup()) {
-          fltk::ReturnStartUpHeap();  // at the first tick only
+          fltk::ReturnStartUpMemory();  // at the first tick only
           return queue_.Drain();
         }
       } else {
