@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,11 @@ struct MenuEntry {
 enum class TopLevelKind { kMain, kDialog, kMessageBox };
 
 // A full-colour size of a window icon, for the window manager: a PNG file of size x size
-// pixels, handed on as the resources hold it.
+// pixels. The bytes are the resources' own, compiled into the program and there for the whole
+// run, so no copy of them is made or kept.
 struct IconPng {
   int size = 0;
-  std::vector<std::uint8_t> bytes;
+  std::span<const std::uint8_t> bytes;
 };
 
 struct TopLevelSpec {

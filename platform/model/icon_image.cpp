@@ -57,8 +57,8 @@ std::vector<IconPng> IconToPngs(const IconResource& icon) {
   for (int i = 0; icon.pngImages != nullptr && i < icon.pngCount; ++i) {
     const IconPngImage& png = icon.pngImages[i];
     if (png.size <= 0 || png.bytes == nullptr || png.byteCount <= 0) continue;
-    out.push_back(
-        IconPng{png.size, std::vector<std::uint8_t>(png.bytes, png.bytes + png.byteCount)});
+    out.push_back(IconPng{png.size, std::span<const std::uint8_t>(
+                                        png.bytes, static_cast<std::size_t>(png.byteCount))});
   }
   return out;
 }

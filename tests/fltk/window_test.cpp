@@ -54,19 +54,20 @@ std::vector<IconPng> ProgramIconPngs() {
   std::vector<IconPng> pngs;
   for (int i = 0; i < globe.pngCount; ++i) {
     const IconPngImage& png = globe.pngImages[i];
-    pngs.push_back(IconPng{png.size, {png.bytes, png.bytes + png.byteCount}});
+    pngs.push_back(IconPng{png.size, {png.bytes, static_cast<std::size_t>(png.byteCount)}});
   }
   return pngs;
 }
 
 TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {
+  static const std::uint8_t kNotAPng[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
   const struct {
     const char* name;
     std::vector<IconPng> pngs;
     std::vector<std::pair<long, long>> sizes;
   } cases[] = {
       {"the program's sizes", ProgramIconPngs(), {{16, 16}, {32, 32}, {48, 48}}},
-      {"a PNG that does not decode", {IconPng{16, {0x89, 'P', 'N', 'G', 1, 2, 3}}}, {{32, 32}}},
+      {"a PNG that does not decode", {IconPng{16, kNotAPng}}, {{32, 32}}},
       {"a PNG of another size than it says", {IconPng{24, ProgramIconPngs()[0].bytes}}, {{32, 32}}},
   };
   WindowHandle id = 1;

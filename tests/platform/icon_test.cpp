@@ -36,7 +36,7 @@ TEST(IconImageTest, MonochromeAloneIsUsedAndMalformedImagesGiveNothing) {
   EXPECT_TRUE(IconToRgba(IconResource{"E", nullptr, 3}).empty());
 }
 
-TEST(IconImageTest, PngSizesAreCopiedInOrderAndEmptyOnesLeftOut) {
+TEST(IconImageTest, PngSizesAreTheResourcesOwnBytesInOrderAndEmptyOnesLeftOut) {
   const BYTE a[] = {1, 2, 3};
   const BYTE b[] = {4, 5};
   const IconPngImage pngs[] = {{16, a, 3}, {0, a, 3}, {32, nullptr, 3}, {48, b, 0}, {48, b, 2}};
@@ -44,9 +44,11 @@ TEST(IconImageTest, PngSizesAreCopiedInOrderAndEmptyOnesLeftOut) {
   const std::vector<platform::IconPng> out = IconToPngs(icon);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].size, 16);
-  EXPECT_EQ(out[0].bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(out[0].bytes.data(), a);
+  EXPECT_EQ(out[0].bytes.size(), 3u);
   EXPECT_EQ(out[1].size, 48);
-  EXPECT_EQ(out[1].bytes, (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_EQ(out[1].bytes.data(), b);
+  EXPECT_EQ(out[1].bytes.size(), 2u);
   EXPECT_TRUE(IconToPngs(TestResources()->icons[0]).empty()) << "an icon without PNG sizes";
 }
 
