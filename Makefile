@@ -34,8 +34,8 @@ FUZZ_PACKAGES  := clang libclang-rt-dev
 # The help target lays pages out on a private X display, in the fonts the tests use.
 FUZZ_PACKAGES  += xvfb openbox fonts-dejavu-core
 # The side-by-side benchmark: xclock to compare with, XDamage for the paint probe, python3 for
-# its table.
-BENCH_PACKAGES := time x11-apps libxdamage-dev python3
+# its table; valgrind counts a tick's instructions (bench/tick_instructions.sh).
+BENCH_PACKAGES := time x11-apps libxdamage-dev python3 valgrind
 # The installed tree's checks in `make test`.
 TEST_PACKAGES  += desktop-file-utils appstream man-db
 # `make package`: dpkg-buildpackage and debhelper, lintian, and diffoscope to show where two
