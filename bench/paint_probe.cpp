@@ -5,7 +5,7 @@
  * /proc. With --server, it then closes its own connection to the X server and, for that many
  * more seconds while the program ticks, counts the CPU time of the X server (the peer of its
  * connection) and of the program: a watcher costs the server work of its own, so none is
- * connected then.
+ * connected then, and the pointer is moved off the program's window first.
  *
  * usage: paint_probe [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
  * Prints key=value lines; "paint=" lines give each paint's realtime in seconds. */
@@ -24,6 +24,11 @@
 
 #define MAX_WINDOWS 64
 #define MAX_PAINTS 20000
+#define MAX_PAINT_RECTS 64
+
+struct Rectangle {
+  int x, y, w, h;
+};
 
 struct Watched {
   Window id;
@@ -32,7 +37,60 @@ struct Watched {
   int paints;
   double* paintTimes; /* realtime seconds */
   long* paintAreas;   /* damaged pixels of each paint */
+  /* The damage rectangles of the paint being gathered; they may overlap (a fill and the text
+   * drawn on it), so a paint's area is the area of their union. */
+  struct Rectangle rects[MAX_PAINT_RECTS];
+  int nRects;
 };
+
+static int CompareInts(const void* a, const void* b) {
+  const int x = *(const int*)a, y = *(const int*)b;
+  return (x > y) - (x < y);
+}
+
+/* Sorts the edges and drops repeats; returns how many are left. */
+static int UniqueEdges(int* edges, int n) {
+  qsort(edges, n, sizeof(int), CompareInts);
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    if (m == 0 || edges[i] != edges[m - 1]) edges[m++] = edges[i];
+  }
+  return m;
+}
+
+/* The number of pixels that the union of the rectangles covers: the plane is cut at every
+ * rectangle's edges, and each cell of that grid that lies inside a rectangle counts once. */
+static long UnionArea(const struct Rectangle* r, int n) {
+  int xs[2 * MAX_PAINT_RECTS], ys[2 * MAX_PAINT_RECTS];
+  for (int i = 0; i < n; ++i) {
+    xs[2 * i] = r[i].x;
+    xs[2 * i + 1] = r[i].x + r[i].w;
+    ys[2 * i] = r[i].y;
+    ys[2 * i + 1] = r[i].y + r[i].h;
+  }
+  const int nx = UniqueEdges(xs, 2 * n), ny = UniqueEdges(ys, 2 * n);
+  long area = 0;
+  for (int a = 0; a + 1 < nx; ++a) {
+    for (int b = 0; b + 1 < ny; ++b) {
+      for (int i = 0; i < n; ++i) {
+        if (r[i].x <= xs[a] && xs[a + 1] <= r[i].x + r[i].w && r[i].y <= ys[b] &&
+            ys[b + 1] <= r[i].y + r[i].h) {
+          area += (long)(xs[a + 1] - xs[a]) * (ys[b + 1] - ys[b]);
+          break;
+        }
+      }
+    }
+  }
+  return area;
+}
+
+/* Ends the paint being gathered: its area is the union of its rectangles (their sum when
+ * there were more than the probe keeps). */
+static void EndPaint(struct Watched* w) {
+  if (w->paints > 0 && w->nRects > 0 && w->nRects <= MAX_PAINT_RECTS)
+    w->paintAreas[w->paints - 1] = UnionArea(w->rects, w->nRects);
+  w->nRects = 0;
+}
 
 static double Clock(clockid_t id) {
   struct timespec ts;
@@ -84,6 +142,23 @@ static int IgnoreErrors(Display* d, XErrorEvent* e) {
   (void)d;
   (void)e;
   return 0;
+}
+
+/* Moves the pointer to a corner of the screen that the window does not cover. Xvfb draws
+ * the pointer in software: a paint under it makes the server take the pointer's image off and
+ * put it back (two copies a tick), work that a server with a hardware cursor does not do and
+ * that falls on whichever program the window manager happened to place under the pointer. */
+static void MovePointerOff(Display* d, Window w) {
+  Window root = DefaultRootWindow(d), child;
+  XWindowAttributes a;
+  int x = 0, y = 0;
+  if (!XGetWindowAttributes(d, w, &a) || !XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child))
+    return;
+  const int screenW = DisplayWidth(d, DefaultScreen(d)),
+            screenH = DisplayHeight(d, DefaultScreen(d));
+  const int covers = x <= 0 && y <= 0 && x + a.width > 0 && y + a.height > 0;
+  XWarpPointer(d, None, root, 0, 0, 0, 0, covers ? screenW - 1 : 0, covers ? screenH - 1 : 0);
+  XSync(d, False);
 }
 
 static int CompareLongs(const void* a, const void* b) {
@@ -185,12 +260,19 @@ int main(int argc, char** argv) {
         if (w->firstPaintAt == 0) w->firstPaintAt = mono;
         /* The requests of one paint come as several rectangles: one paint per 30 ms. */
         if (w->paints == 0 || real - w->paintTimes[w->paints - 1] > 0.030) {
+          EndPaint(w);
           if (w->paints < MAX_PAINTS) w->paintTimes[w->paints++] = real;
         }
         w->paintAreas[w->paints - 1] += area;
+        if (w->nRects < MAX_PAINT_RECTS) {
+          struct Rectangle r = {de->area.x, de->area.y, de->area.width, de->area.height};
+          w->rects[w->nRects] = r;
+        }
+        ++w->nRects;
       }
     }
   }
+  for (int i = 0; i < nWatched; ++i) EndPaint(&watched[i]);
   const double end = Clock(CLOCK_MONOTONIC) - start;
   const long long cpu1 = CpuNs(pid);
   const long switches1 =
@@ -210,6 +292,7 @@ int main(int argc, char** argv) {
       getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 ? peer.pid : -1;
   double serverMs = -1, quietMs = -1;
   if (serverSeconds > 0 && server > 0) {
+    if (client) MovePointerOff(d, client->id);
     XCloseDisplay(d); /* nothing of the probe's is left on the server */
     const long long server0 = CpuNs(server), program0 = CpuNs(pid);
     const double from = Clock(CLOCK_MONOTONIC);
