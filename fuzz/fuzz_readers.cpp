@@ -1,11 +1,13 @@
 // libFuzzer target for the two file readers and what their text feeds: the location parser
 // (whole text and chunked alike), the settings reader, the TZ convention with its rules, the
-// daylight calendar and the location time. Any disagreement or out-of-range value aborts.
+// daylight calendar and the location time, and the zone file reader. Any disagreement or
+// out-of-range value aborts.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "core/daylight.h"
@@ -13,6 +15,7 @@
 #include "core/location_time.h"
 #include "core/settings_reader.h"
 #include "core/tz_convention.h"
+#include "core/tzif_zone.h"
 
 namespace {
 
@@ -78,5 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& utc : instants) CheckZone(*tz, utc);
   }
   for (const auto& utc : instants) CheckZone(std::string_view(text, size), utc);
+
+  // The bytes as a zone file: every instant has a type, and its abbreviation lies in the file.
+  if (const std::optional<TzifZone> zone = TzifZone::Parse(std::string_view(text, size))) {
+    for (const auto& utc : instants) {
+      const ZoneInfo info = zone->InfoAt(utc);
+      Check(info.abbreviation != nullptr && std::strlen(info.abbreviation) < size);
+    }
+  }
   return 0;
 }
