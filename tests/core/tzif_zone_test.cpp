@@ -53,7 +53,10 @@ struct ZoneFile {
       b += static_cast<char>(t.abbreviationIndex);
     }
     b += abbreviations;
-    for (std::uint32_t i = 0; i < leapCount; ++i) Put(b, 0, timeSize + 4);
+    for (std::uint32_t i = 0; i < leapCount; ++i) {
+      Put(b, 0, timeSize);  // when
+      Put(b, 1, 4);         // the correction then
+    }
     return b;
   }
   std::string Bytes(char version) const {
