@@ -11,11 +11,6 @@
 namespace platform::fltk {
 namespace {
 
-// The timer is set this far past the instant asked for, so that the clock read after the
-// wake-up is past it even when it is read through another path (a preload library that
-// translates times, say) and rounded; far below what anyone sees.
-constexpr long kMarginNs = 200'000;
-
 // "Never": the start of year 10000, past every instant the clock shows.
 constexpr time_t kNeverSeconds = 253'402'300'800;
 
@@ -60,7 +55,11 @@ bool WallClockTimer::Arm(TimePoint deadline) {
   } else {
     const auto ms = deadline.time_since_epoch().count();
     expiry.it_value.tv_sec = static_cast<time_t>(ms / 1000);
-    expiry.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1'000'000 + kMarginNs;
+    // At the instant itself: the kernel never wakes the timer before it, and the clock, read
+    // in whole milliseconds rounded down, then shows the instant or later. A clock read
+    // through a preload library that translates times may seem a little early; the caller
+    // then waits again and the timer is armed anew. A margin would delay every tick's paint.
+    expiry.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1'000'000;
     expiry.it_interval.tv_sec = kPeriod.count();
   }
   const bool armed =
