@@ -10,6 +10,12 @@
 # start a server or map a window; only a failing test waits this long.
 : "${ZL_WAIT_SECONDS:=30}"
 
+# The path of libfaketime's preload library (Debian package faketime), or nothing.
+find_libfaketime() {
+  ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null |
+    head -n 1
+}
+
 # wait_until WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; on the bound
 # reports WHAT and COMMAND's last output (what it saw) on standard error and returns 1.
 # COMMAND's output of the successful run is printed.

@@ -12,8 +12,7 @@ set -u
 # shellcheck source=../../scripts/display-lib.sh
 source "$(dirname "$0")/../../scripts/display-lib.sh"
 program=$1
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 \
-  2>/dev/null | head -n 1)
+libfaketime=$(find_libfaketime)
 
 fail() {
   echo "clock_set_test: $*" >&2

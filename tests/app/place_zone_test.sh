@@ -14,8 +14,7 @@ source "$(dirname "$0")/../../scripts/display-lib.sh"
 program=$1
 bell_watch=$2
 shots=$3
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 \
-  2>/dev/null | head -n 1)
+libfaketime=$(find_libfaketime)
 
 fail() {
   echo "place_zone_test: $*" >&2
