@@ -54,24 +54,6 @@ caption_text_width() {
     -fill black +opaque "#FFFFFF" -format "%@" info: 2>/dev/null | sed 's/x.*//'
 }
 
-# The caption text width of window $1, saved as $2, once two shots a tenth of a second apart
-# agree (the window manager redraws the title after each change).
-steady_caption_width() {
-  local last="" now end=$((SECONDS + ZL_WAIT_SECONDS))
-  while [ "$SECONDS" -lt "$end" ]; do
-    now=$(caption_text_width "$1" "$2")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      echo "$now"
-      return 0
-    fi
-    last=$now
-    sleep 0.1
-  done
-  echo "timed out after $ZL_WAIT_SECONDS s waiting for the caption of $1 to stay the same;" \
-    "last seen: '${last}' px" >&2
-  return 1
-}
-
 # The window's size is WIDTH (given) by anything.
 width_is() {
   local size
@@ -99,13 +81,14 @@ page_top() {
     awk -F'[,:]' '/#FFFFFF/ {print $2; exit}'
 }
 
-# Shoots window $1 as $2 and prints what MEASURE (a function of the shot) finds there, once
-# two shots a tenth of a second apart agree (the window is painted after it is mapped).
-steady_measure() {
-  local last="" now end=$((SECONDS + ZL_WAIT_SECONDS))
+# Runs READING (a command and its arguments, $2...) every tenth of a second and prints what it
+# prints once two readings in a row agree (the window manager redraws a title after each
+# change; a window is painted after it is mapped). $1 names what is read, for the message.
+steady_reading() {
+  local what=$1 last="" now end=$((SECONDS + ZL_WAIT_SECONDS))
+  shift
   while [ "$SECONDS" -lt "$end" ]; do
-    now=""
-    import -window "$1" "$2" 2>/dev/null && now=$("$3" "$2")
+    now=$("$@")
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
       echo "$now"
       return 0
@@ -113,8 +96,25 @@ steady_measure() {
     last=$now
     sleep 0.1
   done
-  echo "timed out after $ZL_WAIT_SECONDS s waiting for $3 of window $1 to stay the same" >&2
+  echo "timed out after $ZL_WAIT_SECONDS s waiting for $what to stay the same;" \
+    "last seen: '${last}'" >&2
   return 1
+}
+
+# The caption text width of window $1, from a screenshot of the screen saved as $2, once it
+# stays the same.
+steady_caption_width() {
+  steady_reading "the caption of $1" caption_text_width "$1" "$2"
+}
+
+# Shoots window $1 as $2 and prints what MEASURE ($3, a function of the shot) finds there.
+shoot_and_measure() {
+  import -window "$1" "$2" 2>/dev/null && "$3" "$2"
+}
+
+# What MEASURE ($3) finds in a shot of window $1 saved as $2, once it stays the same.
+steady_measure() {
+  steady_reading "$3 of window $1" shoot_and_measure "$1" "$2" "$3"
 }
 
 # Opens ITEM ($2, its letter) of the Help menu of window $1 and prints the id of the window
