@@ -219,24 +219,6 @@ std::string WindowClass(const Fl_Window* window) {
   return value;
 }
 
-bool HasIconProperty(const Fl_Window* window) {
-  Atom actualType = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long rest = 0;
-  unsigned char* data = nullptr;
-  const Atom property = XInternAtom(fl_display, "_NET_WM_ICON", False);
-  if (XGetWindowProperty(fl_display, fl_xid(window), property, 0, 1 << 16, False, XA_CARDINAL,
-                         &actualType, &format, &count, &rest, &data) != Success ||
-      data == nullptr) {
-    return false;
-  }
-  const auto* values = reinterpret_cast<const long*>(data);
-  const bool ok = count >= 2 + 32 * 32 && values[0] == 32 && values[1] == 32;
-  XFree(data);
-  return ok;
-}
-
 std::vector<std::pair<long, long>> IconPropertySizes(const Fl_Window* window) {
   Atom actualType = 0;
   int format = 0;
@@ -253,12 +235,23 @@ std::vector<std::pair<long, long>> IconPropertySizes(const Fl_Window* window) {
   const auto* values = reinterpret_cast<const long*>(data);
   for (unsigned long at = 0; at + 2 <= count;) {
     const long w = values[at], h = values[at + 1];
-    sizes.emplace_back(w, h);
-    if (w <= 0 || h <= 0) break;
+    if (w <= 0 || h <= 0) {
+      sizes.emplace_back(w, h);
+      break;
+    }
+    // An image cut short is no image.
+    if (static_cast<unsigned long>(w) > count || static_cast<unsigned long>(h) > count) break;
     at += 2 + static_cast<unsigned long>(w * h);
+    if (at > count) break;
+    sizes.emplace_back(w, h);
   }
   XFree(data);
   return sizes;
+}
+
+bool HasIconProperty(const Fl_Window* window) {
+  const std::vector<std::pair<long, long>> sizes = IconPropertySizes(window);
+  return !sizes.empty() && sizes.front() == std::pair<long, long>{32, 32};
 }
 
 Rect RootGeometry(const Fl_Window* window) {
