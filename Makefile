@@ -16,6 +16,8 @@ CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(C
 
 # What the program needs to build; the tests and benchmarks need the test packages too.
 BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
+# Abseil's time-zone library reads the zones of the time-zone database.
+BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume.svg.
@@ -41,7 +43,7 @@ TEST_PACKAGES  += desktop-file-utils appstream man-db
 # `make package`: dpkg-buildpackage and debhelper, lintian, and diffoscope to show where two
 # builds differ; the rest of debian/control's Build-Depends are the build and test packages
 # (dpkg-buildpackage stops when one is missing).
-PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev \
+PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev libabsl-dev \
                     libxdamage-dev libfaketime tzdata
 PACKAGE_DIR  ?= build-package
 

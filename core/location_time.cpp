@@ -82,11 +82,12 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
 
 LocationTime ComputeLocationTime() {
   // A place with a zone the database holds shows that zone's time by its own rules; TZ plays
-  // no part. Without one (or without a database) it shows its offset and the local hour.
+  // no part. Without one (or without a database) it shows its offset and the local hour, and
+  // a zone named but not found is said once on standard error.
   const sys_seconds now = UtcNow();
-  if (const TzifZone* zone = FindPlaceZone(g_clockState.currentZone)) {
-    return ZoneTimeAt(now, *zone);
-  }
+  const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
+  if (const absl::TimeZone* zone = lookup.Zone()) return ZoneTimeAt(now, *zone);
+  WarnOnceAboutPlaceZone(lookup);
   return LocationTimeAt(now, g_clockState.currentOffset, LocalDaylightAt(now));
 }
 

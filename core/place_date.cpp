@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,8 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
 
 // "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
 // an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
-PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation) {
+PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation,
+                     std::string_view note) {
   const year_month_day date{day};
   const unsigned weekday = std::chrono::weekday{day}.c_encoding();  // 0-6, Sunday 0
   const unsigned month = static_cast<unsigned>(date.month());       // 1-12
@@ -43,6 +45,11 @@ PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation
                   static_cast<unsigned>(date.day()), kMonths[month - 1],
                   static_cast<int>(date.year()), zone);
   }
+  if (!note.empty()) {
+    const std::size_t used = std::strlen(result.text);
+    std::snprintf(result.text + used, sizeof result.text - used, "\n%.*s",
+                  static_cast<int>(note.size()), note.data());
+  }
   return result;
 }
 
@@ -52,20 +59,23 @@ struct DateParts {
   sys_days day;
   minutes offset{};
   std::string abbreviation;
+  std::string note;
 };
 
 // Format, made again only when the parts differ from the last call's.
-PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset,
-                             std::string_view abbreviation) {
+PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset, std::string_view abbreviation,
+                             std::string_view note = {}) {
   static DateParts last;
   static PlaceDateText text{};
   static bool made = false;
   const sys_days day = floor<days>(localAsUtc);
-  if (!made || day != last.day || offset != last.offset || abbreviation != last.abbreviation) {
+  if (!made || day != last.day || offset != last.offset || abbreviation != last.abbreviation ||
+      note != last.note) {
     last.day = day;
     last.offset = offset;
     last.abbreviation = abbreviation;
-    text = Format(day, offset, abbreviation);
+    last.note = note;
+    text = Format(day, offset, abbreviation, note);
     made = true;
   }
   return text;
@@ -73,9 +83,10 @@ PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset,
 
 }  // namespace
 
-PlaceDateText ZoneDateAt(sys_seconds utc, const TzifZone& zone) {
-  const ZoneInfo info = zone.InfoAt(utc);
-  return FormatOnChange(utc + info.offset, duration_cast<minutes>(info.offset), info.abbreviation);
+PlaceDateText ZoneDateAt(sys_seconds utc, const absl::TimeZone& zone) {
+  const absl::TimeZone::CivilInfo info = ZoneInfoAt(zone, utc.time_since_epoch().count());
+  const seconds offset{info.offset};
+  return FormatOnChange(utc + offset, duration_cast<minutes>(offset), info.zone_abbr);
 }
 
 PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
@@ -85,8 +96,15 @@ PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag
 
 PlaceDateText ComputePlaceDate() {
   const sys_seconds now = UtcNow();
-  if (const TzifZone* zone = FindPlaceZone(g_clockState.currentZone)) {
-    return ZoneDateAt(now, *zone);
+  const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
+  if (const absl::TimeZone* zone = lookup.Zone()) return ZoneDateAt(now, *zone);
+  const minutes offset{OffsetMinutes(g_clockState.currentOffset) + (LocalDaylightAt(now) ? 60 : 0)};
+  // The note is made again only for another zone name (an allocation, not one a tick).
+  static std::string noteZone;
+  static std::string note;
+  if (g_clockState.currentZone != noteZone) {
+    noteZone = g_clockState.currentZone;
+    note = PlaceZoneNote(noteZone, lookup);
   }
-  return OffsetDateAt(now, g_clockState.currentOffset, LocalDaylightAt(now));
+  return FormatOnChange(now + offset, offset, "", note);
 }

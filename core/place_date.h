@@ -4,17 +4,17 @@
 
 #include <chrono>
 
-#include "core/tzif_zone.h"
+#include <absl/time/time.h>
 
 // Weekday, day, month and year at the place, then its zone: the zone's abbreviation and its
-// offset from UTC now. An abbreviation that is itself an offset ("+0545") is left out. At most
-// 63 characters.
+// offset from UTC now. An abbreviation that is itself an offset ("+0545") is left out. A
+// place whose zone was not found has a second line saying why (PlaceZoneNote).
 struct PlaceDateText {
-  char text[64];
+  char text[192];
 };
 
 // The date in `zone` at a UTC instant, by the zone's own rules.
-PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const TzifZone& zone);
+PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const absl::TimeZone& zone);
 
 // The date at `offsetHours` east of UTC, one hour later when `daylightFlag` is set, reckoned as
 // the clock's time is (the offset reduced modulo 24 hours, its minutes truncated); the zone
@@ -22,5 +22,6 @@ PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const TzifZone& zone);
 PlaceDateText OffsetDateAt(std::chrono::sys_seconds utc, float offsetHours, bool daylightFlag);
 
 // The date now at the place shown: its zone's when the database holds it, else its offset's
-// with the local daylight hour (as ComputeLocationTime reckons the time).
+// with the local daylight hour (as ComputeLocationTime reckons the time), and then, for a zone
+// named but not found, the line that says why.
 PlaceDateText ComputePlaceDate();

@@ -1,16 +1,45 @@
 #include "core/place_zone.h"
 
 #include <array>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
 #include <utility>
+
+#include "core/clock_state.h"
+#include "core/location_table.h"
+#include "core/location_time.h"
 
 using namespace std::chrono;
 
+namespace {
+
+// Files of the directory that are no zones of the database, or not of this one.
+constexpr std::array<std::string_view, 11> kNotZones = {
+    "Factory",      "iso3166.tab", "right",     "+VERSION",    "version",          "zone.tab",
+    "zone1970.tab", "zonenow.tab", "tzdata.zi", "leapseconds", "leap-seconds.list"};
+
+// "is not in the time-zone database", "cannot be read (Permission denied)", ...
+std::string Problem(const ZoneLookup& lookup) {
+  switch (lookup.error) {
+    case ZoneFileError::kNone:
+      return {};
+    case ZoneFileError::kMissing:
+      return "is not in the time-zone database";
+    case ZoneFileError::kUnreadable:
+      return std::string("cannot be read (") + std::strerror(lookup.errorNumber) + ")";
+    case ZoneFileError::kNotAZone:
+      return "is not a valid zone file";
+  }
+  return {};
+}
+
+}  // namespace
+
 bool IsZoneNameShape(std::string_view name) {
   if (name.empty() || name.size() > 64 || name.front() == '/') return false;
+  if (name.find(':') != std::string_view::npos) return false;
   std::size_t start = 0;
   while (start <= name.size()) {
     std::size_t end = name.find('/', start);
@@ -21,18 +50,7 @@ bool IsZoneNameShape(std::string_view name) {
   return true;
 }
 
-namespace {
-
-constexpr const char* kZoneDirectory = "/usr/share/zoneinfo/";
-
-// Files of the directory that are no zones of the database, or not of this one.
-constexpr std::array<std::string_view, 11> kNotZones = {
-    "Factory",      "iso3166.tab", "right",     "+VERSION",    "version",          "zone.tab",
-    "zone1970.tab", "zonenow.tab", "tzdata.zi", "leapseconds", "leap-seconds.list"};
-
-// Whether the database lists `name`: no piece of it empty, beginning with a dot or "posix"
-// (the copies of the zones under posix/, posixrules), or one of the files that are no zones.
-bool Listed(std::string_view name) {
+bool IsListedZoneName(std::string_view name) {
   std::size_t start = 0;
   while (start <= name.size()) {
     std::size_t end = name.find('/', start);
@@ -47,31 +65,53 @@ bool Listed(std::string_view name) {
   return true;
 }
 
-}  // namespace
-
-const TzifZone* FindPlaceZone(std::string_view name) {
-  // Each answer stays for the life of the process (a map's nodes do not move), so a zone found
-  // stays valid whatever is asked after it; at most one per name the places give.
-  static std::map<std::string, std::optional<TzifZone>, std::less<>> answers;
-  static const std::pair<const std::string, std::optional<TzifZone>>* last = nullptr;
-  if (last == nullptr || name != last->first) {
-    auto it = answers.find(name);
-    if (it == answers.end()) {
-      std::optional<TzifZone> zone;
-      if (IsZoneNameShape(name) && Listed(name)) {
-        zone = ReadTzifZone(kZoneDirectory + std::string(name));
-      }
-      it = answers.emplace(std::string(name), std::move(zone)).first;
-    }
-    last = &*it;
-  }
-  return last->second ? &*last->second : nullptr;
+const ZoneLookup& FindPlaceZone(std::string_view name) {
+  static const ZoneLookup missing;
+  static RecentZone recent;
+  if (!IsZoneNameShape(name) || !IsListedZoneName(name)) return missing;
+  return recent.For(name);
 }
 
-LocationTime ZoneTimeAt(sys_seconds utc, const TzifZone& zone) {
-  const sys_seconds local = utc + zone.InfoAt(utc).offset;
-  const hh_mm_ss<seconds> clock{local - floor<days>(local)};
-  return LocationTime{static_cast<std::int16_t>(clock.hours().count()),
-                      static_cast<std::int16_t>(clock.minutes().count()),
-                      static_cast<std::int16_t>(clock.seconds().count())};
+LocationTime ZoneTimeAt(sys_seconds utc, const absl::TimeZone& zone) {
+  const absl::CivilSecond local = ZoneInfoAt(zone, utc.time_since_epoch().count()).cs;
+  return LocationTime{static_cast<std::int16_t>(local.hour()),
+                      static_cast<std::int16_t>(local.minute()),
+                      static_cast<std::int16_t>(local.second())};
+}
+
+std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup) {
+  if (zoneName.empty() || lookup.Zone() != nullptr) return {};
+  return "Zone \"" + std::string(zoneName) + "\" " + Problem(lookup);
+}
+
+std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,
+                             float offsetHours, const ZoneLookup& lookup) {
+  const int total = OffsetMinutes(offsetHours);
+  char offset[16];
+  std::snprintf(offset, sizeof offset, "UTC%c%02d:%02d", total < 0 ? '-' : '+',
+                std::abs(total) / 60, std::abs(total) % 60);
+  std::string line = "zonalume: zone \"" + std::string(zoneName) + "\"";
+  if (!placeName.empty()) line += " of " + std::string(placeName);
+  return line + " " + Problem(lookup) + "; showing " + offset + " and your daylight hour";
+}
+
+void WarnOnceAboutPlaceZone(const ZoneLookup& lookup) {
+  const std::string_view zone = g_clockState.currentZone;
+  if (zone.empty() || lookup.Zone() != nullptr) return;
+  // The place's name, when the place shown is the table's record it was chosen from.
+  std::string_view place;
+  const int index = g_clockState.currentIndex;
+  if (index >= 0 && index < g_locationTable.count &&
+      zone == g_locationTable.records[index].zoneName) {
+    place = g_locationTable.records[index].name;
+  }
+  // Asked at every paint of such a place: the last pair answers without allocating.
+  static std::string lastZone, lastPlace;
+  if (zone == lastZone && place == lastPlace) return;
+  lastZone = zone;
+  lastPlace = place;
+  static std::set<std::pair<std::string, std::string>> warned;
+  if (!warned.emplace(lastZone, lastPlace).second) return;
+  const std::string line = PlaceZoneWarning(zone, place, g_clockState.currentOffset, lookup) + '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }

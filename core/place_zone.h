@@ -1,25 +1,42 @@
-// A place's own zone, from the system's time-zone database (/usr/share/zoneinfo): the one
-// zone file the place names is read, never the whole database, and TZ is never touched.
+// A place's own zone, from the time-zone database (zone_database.h): the one zone file the
+// place names is read, never the whole database, and TZ is never touched.
 #pragma once
 
+#include <absl/time/time.h>
+
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include "core/clock_text.h"
-#include "core/tzif_zone.h"
+#include "core/zone_database.h"
 
-// Whether `name` may be looked up at all: 1 to 64 bytes and not a path (no leading '/', no
-// ".." piece). Any other name is asked of the database, which holds it or not.
+// Whether `name` may be looked up at all: 1 to 64 bytes, not a path (no leading '/', no ".."
+// piece) and no ':' (which the library would read as a name of its own).
 bool IsZoneNameShape(std::string_view name);
 
-// The zone the database holds under `name`, its file read; nullptr for a name of the wrong
-// shape, a name the database does not hold, a zone file it cannot read, or no database at
-// all. The database holds the files under /usr/share/zoneinfo, less those a piece of whose
-// name begins with "posix" or a dot, the "right" tree (leap seconds counted), "Factory" and
-// the tables that are no zones (zone.tab, tzdata.zi, ...). Each name's answer is kept, so a
-// zone found stays valid, a file is read once, and asking again for the place shown (once a
-// tick) costs one comparison.
-const TzifZone* FindPlaceZone(std::string_view name);
+// Whether the database lists `name`: no piece of it empty, beginning with a dot or "posix"
+// (the copies of the zones under posix/, posixrules), "right" (leap seconds counted), or one
+// of the files that are no zones ("Factory", zone.tab, tzdata.zi, ...).
+bool IsListedZoneName(std::string_view name);
+
+// The zone the database holds under `name`, or why there is none: a name of the wrong shape or
+// not listed is missing from the database without a look. Asking again for the place shown
+// (once a tick) costs two comparisons.
+const ZoneLookup& FindPlaceZone(std::string_view name);
 
 // The time of day in `zone` at a UTC instant, by the zone's own rules.
-LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const TzifZone& zone);
+LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const absl::TimeZone& zone);
+
+// Why the place shown has no zone, as the tooltip says it ("Zone "Pacific/Aukland" is not in
+// the time-zone database"); empty when its zone was found or it names none.
+std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup);
+
+// The line standard error gets when a place whose zone cannot be used is shown:
+// zonalume: zone "Pacific/Aukland" of Auckland is not in the time-zone database; showing
+// UTC+12:00 and your daylight hour
+std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,
+                             float offsetHours, const ZoneLookup& lookup);
+
+// Writes PlaceZoneWarning for the place shown, once for each place and zone in a run.
+void WarnOnceAboutPlaceZone(const ZoneLookup& lookup);

@@ -4,74 +4,117 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
-#include <string_view>
 
 namespace {
 
 // The header of either block: "TZif", a version byte, 15 unused bytes, six counts.
 constexpr std::size_t kHeaderSize = 44;
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+constexpr std::int64_t kTimeLimit = std::int64_t{1} << 59;
 
 struct Counts {
   std::uint64_t isut = 0, isstd = 0, leap = 0, time = 0, type = 0, chars = 0;
 };
 
-std::uint64_t BigEndian32(const unsigned char* p) {
-  return (std::uint64_t{p[0]} << 24) | (std::uint64_t{p[1]} << 16) | (std::uint64_t{p[2]} << 8) |
-         std::uint64_t{p[3]};
+std::uint64_t BigEndian(const unsigned char* p, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
 }
 
-bool ReadHeader(int fd, std::uint64_t at, unsigned char (&header)[kHeaderSize], Counts& c) {
-  std::size_t done = 0;
-  while (done < kHeaderSize) {
-    const ssize_t n = ::pread(fd, header + done, kHeaderSize - done, static_cast<off_t>(at + done));
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  if (std::string_view(reinterpret_cast<const char*>(header), 4) != "TZif") return false;
-  const unsigned char* p = header + 20;
-  c = Counts{BigEndian32(p),      BigEndian32(p + 4),  BigEndian32(p + 8),
-             BigEndian32(p + 12), BigEndian32(p + 16), BigEndian32(p + 20)};
+// The header at `at`, if the bytes hold one there.
+bool HeaderAt(std::string_view bytes, std::uint64_t at, Counts& c) {
+  if (bytes.size() < kHeaderSize || at > bytes.size() - kHeaderSize) return false;
+  if (bytes.substr(at, 4) != "TZif") return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at + 20);
+  c = Counts{BigEndian(p, 4),      BigEndian(p + 4, 4),  BigEndian(p + 8, 4),
+             BigEndian(p + 12, 4), BigEndian(p + 16, 4), BigEndian(p + 20, 4)};
   return true;
 }
 
-// The size of a data block whose transition times (and leap-second times) are `timeSize`
-// bytes wide. The counts are below 2^32, so the sum cannot overflow 64 bits.
+// The size of a data block whose times are `timeSize` bytes wide. The counts are below 2^32,
+// so the sum cannot overflow 64 bits.
 std::uint64_t BlockSize(const Counts& c, std::uint64_t timeSize) {
   return c.time * (timeSize + 1) + c.type * 6 + c.chars + c.leap * (timeSize + 4) + c.isstd +
          c.isut;
 }
 
-// What the reader of a block relies on: some type to give every instant, an abbreviation for
-// it, and indicators either absent or one for each type.
 bool Consistent(const Counts& c) {
   return c.type >= 1 && c.chars >= 1 && (c.isut == 0 || c.isut == c.type) &&
          (c.isstd == 0 || c.isstd == c.type);
 }
 
-bool SoundZoneFile(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return false;
-  const auto size = static_cast<std::uint64_t>(info.st_size);
-  unsigned char header[kHeaderSize];
-  Counts first;
-  if (!ReadHeader(fd, 0, header, first)) return false;
-  const std::uint64_t firstEnd = kHeaderSize + BlockSize(first, 4);
-  if (size < firstEnd) return false;
-  // A version 1 file is read from its only block. Later versions are read from the second
-  // one; the first, kept for old readers, may then be empty.
-  if (header[4] == '\0') return Consistent(first);
-  Counts second;
-  if (!ReadHeader(fd, firstEnd, header, second)) return false;
-  return Consistent(second) && size >= firstEnd + kHeaderSize + BlockSize(second, 8);
+ZoneFileBytes Failure(ZoneFileError error, int errorNumber = 0) {
+  ZoneFileBytes result;
+  result.error = error;
+  result.errorNumber = errorNumber;
+  return result;
 }
 
 }  // namespace
 
-bool IsUsableZoneFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool sound = SoundZoneFile(fd);
+bool ZoneHeaderFits(std::string_view bytes) {
+  Counts first;
+  if (!HeaderAt(bytes, 0, first)) return false;
+  const std::uint64_t firstEnd = kHeaderSize + BlockSize(first, 4);
+  if (firstEnd > bytes.size()) return false;
+  // A version 1 file is read from its only block; later versions from the second one (the
+  // first, kept for old readers, may then be empty).
+  if (bytes[4] == '\0') return Consistent(first);
+  Counts second;
+  if (!HeaderAt(bytes, firstEnd, second) || !Consistent(second)) return false;
+  const std::uint64_t block = firstEnd + kHeaderSize;
+  if (BlockSize(second, 8) > bytes.size() - block) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + block);
+  for (std::uint64_t i = 0; i < second.time; ++i, p += 8) {
+    const auto t = static_cast<std::int64_t>(BigEndian(p, 8));
+    if (t < -kTimeLimit || t > kTimeLimit) return false;
+  }
+  return true;
+}
+
+ZoneFileBytes ReadZoneFile(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return Failure(ZoneFileError::kMissing);
+    return Failure(ZoneFileError::kUnreadable, error);
+  }
+  ZoneFileBytes result;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result = Failure(ZoneFileError::kUnreadable, errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    result = Failure(ZoneFileError::kMissing);
+  } else if (!S_ISREG(info.st_mode) || info.st_size < 0 ||
+             static_cast<std::uint64_t>(info.st_size) > kMaxFileSize) {
+    result = Failure(ZoneFileError::kNotAZone);
+  } else {
+    // One byte more than the size, to see a file that grew meanwhile.
+    result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t done = 0;
+    while (done < result.bytes.size()) {
+      const ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result = Failure(ZoneFileError::kUnreadable, errno);
+        break;
+      }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (result.error == ZoneFileError::kNone) {
+      result.bytes.resize(done);
+      if (done > kMaxFileSize || !ZoneHeaderFits(result.bytes)) {
+        result = Failure(ZoneFileError::kNotAZone);
+      }
+    }
+  }
   ::close(fd);
-  return sound;
+  return result;
 }

@@ -1,11 +1,32 @@
-// Whether a file is one the C library can safely read as a zone of the time-zone database.
+// Reading one zone file of the time-zone database: the bytes handed to the time-zone library,
+// after the checks that keep a hostile file from costing more than its own size.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// True when `path` is a regular file (opened without blocking, so a FIFO or a device never
-// stalls the caller) whose TZif header is whole and consistent: the magic, at least one local
-// time type and one abbreviation byte, indicator counts of zero or one per type, and the file
-// long enough for every block the header announces (for version 2 and later, the second
-// header and its 64-bit block too). Any other file is not a zone.
-bool IsUsableZoneFile(const std::string& path);
+// Why a zone file gave no zone.
+enum class ZoneFileError {
+  kNone,
+  kMissing,     // no such file (or a directory: a region, not a zone)
+  kUnreadable,  // the file is there, but opening or reading it failed (errorNumber says why)
+  kNotAZone,    // not a regular file, over 1 MiB, or not a whole, consistent zone file
+};
+
+struct ZoneFileBytes {
+  std::string bytes;  // the whole file, when error is kNone
+  ZoneFileError error = ZoneFileError::kNone;
+  int errorNumber = 0;  // errno, for kUnreadable
+};
+
+// The file at `path`: a regular file of at most 1 MiB (opened without blocking, so a FIFO or a
+// device never stalls the caller; a read cut short by a signal is retried) whose header
+// passes ZoneHeaderFits.
+ZoneFileBytes ReadZoneFile(const std::string& path);
+
+// Whether `bytes` begin as a zone file whose blocks all lie within them: the "TZif" magic, at
+// least one local time type and one abbreviation byte, indicators absent or one a type, and
+// for version 2 and later the second header with its 64-bit block, whose switch times lie
+// within +-2^59 s. The library reads such a file without sizing anything by counts the file
+// does not hold, and without arithmetic near the limits of its time type.
+bool ZoneHeaderFits(std::string_view bytes);

@@ -1,21 +1,27 @@
 // libFuzzer target for the two file readers and what their text feeds: the location parser
 // (whole text and chunked alike), the settings reader, the TZ convention with its rules, the
-// daylight calendar and the location time, and the zone file reader. Any disagreement or
-// out-of-range value aborts.
+// daylight calendar and the location time, and the zone file check with the time-zone library's
+// reading of what passes it. Any disagreement or out-of-range value aborts.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "core/daylight.h"
 #include "core/location_parser.h"
 #include "core/location_time.h"
 #include "core/settings_reader.h"
 #include "core/tz_convention.h"
-#include "core/tzif_zone.h"
+#include "core/zone_database.h"
+#include "core/zone_file.h"
 
 namespace {
 
@@ -82,11 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& utc : instants) CheckZone(std::string_view(text, size), utc);
 
-  // The bytes as a zone file: every instant has a type, and its abbreviation lies in the file.
-  if (const std::optional<TzifZone> zone = TzifZone::Parse(std::string_view(text, size))) {
-    for (const auto& utc : instants) {
-      const ZoneInfo info = zone->InfoAt(utc);
-      Check(info.abbreviation != nullptr && std::strlen(info.abbreviation) < size);
+  // The bytes as a zone file. The library keeps every zone it loads for the life of the
+  // process, one a path, so only the first inputs that pass the check are loaded, each from a
+  // file of its own; each instant then has an abbreviation and an offset within a day.
+  static int loaded = 0;
+  if (ZoneHeaderFits(std::string_view(text, size)) && loaded < 2000) {
+    const std::string path =
+        "/tmp/zonalume-fuzz-zone-" + std::to_string(::getpid()) + "-" + std::to_string(loaded++);
+    std::ofstream(path, std::ios::binary).write(text, static_cast<std::streamsize>(size));
+    const ZoneLookup& lookup = LoadZoneFile(path);
+    std::remove(path.c_str());
+    if (const absl::TimeZone* zone = lookup.Zone()) {
+      for (const auto& utc : instants) {
+        const absl::TimeZone::CivilInfo info = ZoneInfoAt(*zone, utc.time_since_epoch().count());
+        Check(info.zone_abbr != nullptr && info.offset > -86400 && info.offset < 86400);
+      }
     }
   }
   return 0;

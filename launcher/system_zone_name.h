@@ -12,25 +12,20 @@ std::optional<std::string> ZoneFromLinkTarget(std::string_view target);
 // The zone name on the first line of /etc/timezone's text.
 std::optional<std::string> ZoneFromTimezoneText(std::string_view text);
 
-// The POSIX rule that ends a zone file (its last line, "CET-1CEST,M3.5.0,M10.5.0/3"),
-// rewritten to the three-letter convention: a standard name that is not three letters becomes
-// "STD", a quoted daylight name "DST", so "<+0530>-5:30" gives "STD-5:30" and
-// "NZST-12NZDT,..." gives "STD-12NZDT,...". Nothing when the file has no such rule.
-std::optional<std::string> ConventionFromZoneFile(std::string_view contents);
-
 // The name of the system's zone ("Europe/Berlin"): the link /etc/localtime's, else the one in
 // /etc/timezone; nothing when neither names one. The paths are parameters for the tests.
 std::optional<std::string> SystemZoneName(const std::string& localtimePath,
                                           const std::string& timezonePath);
 
 // The TZ value for the zonalume.ini the launcher writes: ":" (the system's own zone, so that a
-// later change of the machine's zone shows without editing the file) when /etc/localtime is a
-// zone file, else SystemZoneValue's.
+// later change of the machine's zone shows without editing the file; the clock reads that
+// file, its rule for the years after its last switch included) when /etc/localtime is a zone
+// file, else SystemZoneValue's.
 std::optional<std::string> SettingsZoneValue(const std::string& localtimePath,
                                              const std::string& timezonePath);
 
-// The TZ value that names the system's zone: the link /etc/localtime's zone name, else the
-// name in /etc/timezone, else the rule at the end of /etc/localtime; nothing when none works.
-// The paths are parameters for the tests.
+// The TZ value that names the system's zone: ':' and the link /etc/localtime's zone name, else
+// the name in /etc/timezone; nothing when neither names one. The paths are parameters for the
+// tests.
 std::optional<std::string> SystemZoneValue(const std::string& localtimePath,
                                            const std::string& timezonePath);

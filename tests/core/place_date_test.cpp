@@ -23,7 +23,7 @@ class ZoneDateTable : public ::testing::TestWithParam<ZoneDateCase> {};
 
 TEST_P(ZoneDateTable, NamesTheDateAndTheZone) {
   const ZoneDateCase& c = GetParam();
-  const TzifZone* zone = FindPlaceZone(c.zone);
+  const absl::TimeZone* zone = FindPlaceZone(c.zone).Zone();
   ASSERT_NE(zone, nullptr) << c.zone;
   EXPECT_STREQ(ZoneDateAt(c.utc, *zone).text, c.text);
 }
@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Friday 3 July 2026, EDT (UTC-04:00)"},
         ZoneDateCase{"Europe/London", Utc(2027, 1, 1, 0, 0),
                      "Friday 1 January 2027, GMT (UTC+00:00)"},
+        // After the last switch a zone file lists, its closing rule goes on.
+        ZoneDateCase{"Europe/London", Utc(2040, 7, 15, 12, 0),
+                     "Sunday 15 July 2040, BST (UTC+01:00)"},
+        ZoneDateCase{"Pacific/Auckland", Utc(2040, 7, 15, 12, 0),
+                     "Monday 16 July 2040, NZST (UTC+12:00)"},
+        ZoneDateCase{"America/New_York", Utc(2400, 1, 15, 12, 0),
+                     "Saturday 15 January 2400, EST (UTC-05:00)"},
         // Zones whose abbreviation is an offset: the offset alone.
         ZoneDateCase{"Asia/Kathmandu", Utc(2026, 12, 20, 18, 15),
                      "Monday 21 December 2026, UTC+05:45"},
@@ -75,8 +82,8 @@ TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
 // Texts one after another, as the clock asks for them: each follows its own day, offset and
 // abbreviation, whatever was asked before it.
 TEST(PlaceDate, EachTextFollowsItsOwnDayAndZone) {
-  const TzifZone* london = FindPlaceZone("Europe/London");
-  const TzifZone* utc = FindPlaceZone("Etc/UTC");
+  const absl::TimeZone* london = FindPlaceZone("Europe/London").Zone();
+  const absl::TimeZone* utc = FindPlaceZone("Etc/UTC").Zone();
   ASSERT_NE(london, nullptr);
   ASSERT_NE(utc, nullptr);
   const std::chrono::sys_seconds newYear = Utc(2027, 1, 1, 0, 0);
@@ -106,8 +113,11 @@ TEST(PlaceDate, OfThePlaceShown) {
   std::strcpy(g_clockState.currentZone, "Pacific/Auckland");
   EXPECT_STREQ(ComputePlaceDate().text, "Monday 21 December 2026, NZDT (UTC+13:00)");
   std::strcpy(g_clockState.currentZone, "Pacific/Nowhere");
-  EXPECT_STREQ(ComputePlaceDate().text, "Monday 21 December 2026, UTC+13:00");
+  EXPECT_STREQ(ComputePlaceDate().text,
+               "Monday 21 December 2026, UTC+13:00\n"
+               "Zone \"Pacific/Nowhere\" is not in the time-zone database");
   g_clockState.currentOffset = 5.75f;
+  g_clockState.currentZone[0] = '\0';
   EXPECT_STREQ(ComputePlaceDate().text, "Sunday 20 December 2026, UTC+06:45");
   g_clockState.currentOffset = 0.0f;
   g_clockState.currentZone[0] = '\0';

@@ -184,6 +184,9 @@ TEST(PlaceZone, NamesThatMayBeLookedUp) {
   EXPECT_FALSE(IsZoneNameShape("../zoneinfo/Pacific/Auckland"));
   EXPECT_FALSE(IsZoneNameShape("Pacific/../Pacific/Auckland"));
   EXPECT_FALSE(IsZoneNameShape("Pacific/.."));
+  // Names the library would read as its own, not as a file of the database.
+  EXPECT_FALSE(IsZoneNameShape("libc:localtime"));
+  EXPECT_FALSE(IsZoneNameShape("Fixed/UTC+05:00"));
 }
 
 // A name the database does not hold, a path, or no name: the offset and the local hour, as
@@ -191,18 +194,19 @@ TEST(PlaceZone, NamesThatMayBeLookedUp) {
 TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
   ScopedEnv tz{"TZ", std::string("XXX3XDT,J1/0,J365/25")};  // daylight time all year
   const sys_seconds utc = Utc(2026, 12, 20, 0, 54);
-  for (const char* zone : {"", "Mars/Olympus_Mons", "Pacific/Auckland2", "pacific/auckland",
-                           "/usr/share/zoneinfo/Pacific/Auckland", "../zoneinfo/Pacific/Auckland",
-                           "Pacific/../Pacific/Auckland", "zone.tab", "Pacific",
-                           // Files of the directory that are no zones of the database.
-                           "Factory", "posixrules", "posix/Europe/Berlin", "right/Europe/Berlin",
-                           "Europe//Berlin", "Europe/Berlin/"}) {
-    EXPECT_EQ(FindPlaceZone(zone), nullptr) << zone;
+  for (const char* zone :
+       {"", "Mars/Olympus_Mons", "Pacific/Auckland2", "pacific/auckland",
+        "/usr/share/zoneinfo/Pacific/Auckland", "../zoneinfo/Pacific/Auckland",
+        "Pacific/../Pacific/Auckland", "zone.tab", "Pacific",
+        // Files of the directory that are no zones of the database.
+        "Factory", "posixrules", "posix/Europe/Berlin", "right/Europe/Berlin", "Europe//Berlin",
+        "Europe/Berlin/", "libc:localtime", "file:/etc/localtime"}) {
+    EXPECT_EQ(FindPlaceZone(zone).Zone(), nullptr) << zone;
     ShownPlace place(12.0f, zone);
     FixedUtc now{utc};
     EXPECT_EQ(ComputeLocationTime().hour, 13) << zone;  // 00 + 12 + the local hour
   }
-  EXPECT_NE(FindPlaceZone("Pacific/Auckland"), nullptr);
+  EXPECT_NE(FindPlaceZone("Pacific/Auckland").Zone(), nullptr);
 }
 
 // The shipped list: 86 places, each with a zone the database holds, whose standard offset (the
@@ -214,7 +218,7 @@ TEST(PlaceZone, EveryShippedPlaceNamesItsZone) {
   ASSERT_EQ(table.count, 86);
   for (int i = 0; i < table.count; ++i) {
     const LocationRecord& r = table.records[i];
-    EXPECT_NE(FindPlaceZone(r.zoneName), nullptr) << r.name << " " << r.zoneName;
+    EXPECT_NE(FindPlaceZone(r.zoneName).Zone(), nullptr) << r.name << " " << r.zoneName;
     ScopedEnv tz{"TZ", std::string(r.zoneName)};
     ::tzset();
     const long standard = std::min(LibcLocal(Utc(2026, 1, 15, 12, 0)).tm_gmtoff,

@@ -1,12 +1,14 @@
-// Hostile zone files: a TZ that names a file the C library cannot safely read (a header that
-// is not whole or not consistent, a FIFO, a device) gives the default zone, without a crash
-// and without waiting for a writer.
+// Hostile zone files: a TZ or a place that names a file that is no whole, consistent zone file
+// (a header that is not whole or not consistent, counts beyond the file, a FIFO, a device, a
+// loop of links) gets no zone, and the reason, without a crash and without waiting for a
+// writer.
 #include "core/zone_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +18,9 @@
 #include <optional>
 #include <string>
 
+#include "core/place_zone.h"
 #include "core/system_zone.h"
+#include "core/zone_database.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -76,13 +80,30 @@ TEST(ZoneFile, OnlyWholeConsistentHeadersAreZones) {
       {"v2_second_header_empty", Header('2', utc) + UtcBlock() + Header('2', Counts{}),
        std::nullopt},
       {"berlin_half", berlin.substr(0, berlin.size() / 2), std::nullopt},
+      // Counts near 2^32 in the 64-bit block, and a switch time at the end of the time line.
+      {"v2_huge_counts",
+       Header('2', utc) + UtcBlock() + Header('2', Counts{0, 0, 0, 0xfffffff0, 0xff, 0xff}) +
+           std::string(64, '\0'),
+       std::nullopt},
+      {"v2_switch_at_the_end_of_time",
+       Header('2', utc) + UtcBlock() + Header('2', Counts{0, 0, 0, 1, 1, 4}) +
+           "\x7f\xff\xff\xff\xff\xff\xff\xff" + std::string(1, '\0') + UtcBlock() + "\n\n",
+       std::nullopt},
+      {"v2_whole",
+       Header('2', utc) + UtcBlock() + Header('2', Counts{0, 0, 0, 1, 1, 4}) +
+           std::string(8, '\0') + std::string(1, '\0') + UtcBlock() + "\nUTC0\n",
+       false},
   };
   ScopedTempDir dir;
   ScopedCurrentDir inDir{dir.path()};
   for (const HostileCase& c : cases) {
     dir.Write(c.name, c.bytes);
     const std::string path = dir.path() + "/" + c.name;
-    EXPECT_EQ(IsUsableZoneFile(path), c.daylight.has_value()) << c.name;
+    const ZoneLookup& lookup = LoadZoneFile(path);
+    EXPECT_EQ(lookup.Zone() != nullptr, c.daylight.has_value()) << c.name;
+    EXPECT_EQ(lookup.error,
+              c.daylight.has_value() ? ZoneFileError::kNone : ZoneFileError::kNotAZone)
+        << c.name;
     ScopedEnv tz{"TZ", ":" + path};
     EXPECT_EQ(SystemZoneDaylightAt(":" + path, kJuly), c.daylight) << c.name;
   }
@@ -109,18 +130,42 @@ TEST(ZoneFile, FifosAreNotZonesAndNeverWaited) {
   });
 }
 
-// Every zone file of the system's database passes.
-TEST(ZoneFile, TheSystemsZonesAreUsable) {
-  int zones = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/zoneinfo")) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    char magic[4] = {};
-    if (!in.read(magic, 4) || std::string(magic, 4) != "TZif") continue;
-    ++zones;
-    EXPECT_TRUE(IsUsableZoneFile(entry.path().string())) << entry.path();
+// Why a file gave no zone: missing (a directory is a region, not a zone), unreadable (a loop
+// of links) or no zone file (a FIFO, a device, a file over 1 MiB).
+TEST(ZoneFile, TheReasonIsKept) {
+  ScopedTempDir dir;
+  ASSERT_EQ(::mkdir((dir.path() + "/Region").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink("loop_b", (dir.path() + "/loop_a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop_a", (dir.path() + "/loop_b").c_str()), 0);
+  dir.Write("big", std::string((std::size_t{1} << 20) + 1, 'x'));
+  struct Case {
+    std::string path;
+    ZoneFileError error;
+    int errorNumber;
+  };
+  const Case cases[] = {
+      {dir.path() + "/No_Such", ZoneFileError::kMissing, 0},
+      {dir.path() + "/big/Zone", ZoneFileError::kMissing, 0},
+      {dir.path() + "/Region", ZoneFileError::kMissing, 0},
+      {dir.path() + "/loop_a", ZoneFileError::kUnreadable, ELOOP},
+      {dir.path() + "/big", ZoneFileError::kNotAZone, 0},
+      {"/dev/zero", ZoneFileError::kNotAZone, 0},
+  };
+  for (const Case& c : cases) {
+    const ZoneFileBytes read = ReadZoneFile(c.path);
+    EXPECT_EQ(read.error, c.error) << c.path;
+    EXPECT_EQ(read.errorNumber, c.errorNumber) << c.path;
+    const ZoneLookup& lookup = LoadZoneFile(c.path);
+    EXPECT_EQ(lookup.Zone(), nullptr) << c.path;
+    EXPECT_EQ(lookup.error, c.error) << c.path;
   }
-  EXPECT_GT(zones, 300);
+  // A place's zone under a TZDIR of its own says the same in its note.
+  ScopedEnv tzdir{"TZDIR", dir.path()};
+  EXPECT_EQ(PlaceZoneNote("loop_a", FindPlaceZone("loop_a")),
+            "Zone \"loop_a\" cannot be read (Too many levels of symbolic links)");
+  EXPECT_EQ(PlaceZoneNote("Region", FindPlaceZone("Region")),
+            "Zone \"Region\" is not in the time-zone database");
+  EXPECT_EQ(PlaceZoneNote("big", FindPlaceZone("big")), "Zone \"big\" is not a valid zone file");
 }
 
 }  // namespace

@@ -43,35 +43,9 @@ TEST(SystemZoneName, FromTimezoneText) {
   EXPECT_EQ(ZoneFromTimezoneText("Europe/Berlin; rm -rf ~\n"), std::nullopt);
 }
 
-// A zone file of version 2 with `rule` as its closing POSIX rule.
-std::string ZoneFile(const std::string& rule, char version = '2') {
-  return std::string("TZif") + version + std::string(15, '\0') + "\x01\xff binary\n" + "\n" + rule +
-         "\n";
-}
-
-TEST(SystemZoneName, RuleRewrittenToTheThreeLetterConvention) {
-  const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"},
-      {"IST-5:30", "IST-5:30"},
-      {"UTC0", "UTC0"},
-      {"<-03>3", "STD3"},
-      {"NZST-12NZDT,M9.5.0,M4.1.0/3", "STD-12NZDT,M9.5.0,M4.1.0/3"},
-      {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "STD-10:30DST-11,M10.1.0,M4.1.0"},
-      {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", "STD2DST,M3.5.0/-1,M10.5.0/0"},
-      // Not a rule: a file without one, or text that is not the grammar.
-      {"", std::nullopt},
-      {"CET", std::nullopt},
-      {"<>1", std::nullopt},
-      {"CET-1CEST,M3.5.0 M10.5.0", std::nullopt},
-      {"CET-1CEST,M3.5.0\x01", std::nullopt},
-  };
-  for (const auto& [rule, value] : cases) {
-    EXPECT_EQ(ConventionFromZoneFile(ZoneFile(rule)), value) << rule;
-  }
-  // Version 1 files carry no rule; text that is no zone file at all gives nothing.
-  EXPECT_EQ(ConventionFromZoneFile(ZoneFile("CET-1CEST", '\0')), std::nullopt);
-  EXPECT_EQ(ConventionFromZoneFile("CET-1CEST\n"), std::nullopt);
-  EXPECT_EQ(ConventionFromZoneFile(ZoneFile("CET-1CEST").substr(0, 30)), std::nullopt);
+// The start of a zone file: what the launcher reads of /etc/localtime.
+std::string ZoneFileHead() {
+  return std::string("TZif2") + std::string(15, '\0') + "\x01\xff binary\n";
 }
 
 class SystemZoneFiles : public ::testing::Test {
@@ -91,28 +65,17 @@ TEST_F(SystemZoneFiles, TheLinkComesFirst) {
 }
 
 TEST_F(SystemZoneFiles, ThenTheTimezoneFile) {
-  Write("localtime", ZoneFile("CET-1CEST,M3.5.0,M10.5.0/3"));
+  Write("localtime", ZoneFileHead());
   Write("timezone", "Asia/Tokyo\n");
   EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), ":Asia/Tokyo");
 }
 
-TEST_F(SystemZoneFiles, ThenTheRuleAtTheEndOfTheZoneFile) {
-  // A copy of a real zone file, not a link, and no /etc/timezone.
+// A copy of a real zone file, not a link, and no /etc/timezone: no name, but the settings
+// take the system's own zone (SettingsFollowTheSystemZone). A FIFO in the place of either file
+// is no file, never waited on.
+TEST_F(SystemZoneFiles, NoNameFromACopyAndFifosNeverWaitedOn) {
   fs::copy_file("/usr/share/zoneinfo/Pacific/Auckland", Path("localtime"));
-  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), "STD-12NZDT,M9.5.0,M4.1.0/3");
-}
-
-// Only the end of the zone file is read: the rule of a huge (sparse) file is found, and
-// a FIFO in the place of either file is no file, never waited on.
-TEST_F(SystemZoneFiles, TheZoneFileIsReadFromItsEndOnly) {
-  {
-    std::ofstream out(Path("localtime"), std::ios::binary);
-    out << ZoneFile("").substr(0, 20);
-  }
-  fs::resize_file(Path("localtime"), std::uintmax_t{4} << 30);
-  std::ofstream(Path("localtime"), std::ios::binary | std::ios::in | std::ios::ate)
-      << "\nCET-1CEST,M3.5.0,M10.5.0/3\n";
-  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), "CET-1CEST,M3.5.0,M10.5.0/3");
+  EXPECT_EQ(SystemZoneValue(Path("localtime"), Path("timezone")), std::nullopt);
   fs::remove(Path("localtime"));
 
   ASSERT_EQ(::mkfifo(Path("localtime").c_str(), 0600), 0);

@@ -87,12 +87,12 @@ expect "stray include in a header the source reaches" \
 fresh_copy
 sed -i '1i #include <FL/Fl.H>' "$work/tree/core/clock_text.cpp"
 expect "toolkit header in the core" \
-  "core/clock_text.cpp includes <FL/Fl.H>: core may include only core, <date/> (line 1; the rules are in $rules)" \
+  "core/clock_text.cpp includes <FL/Fl.H>: core may include only core, <absl/> (line 1; the rules are in $rules)" \
   as_build core/clock_text.cpp
 fresh_copy
 sed -i '1i #include "../platform/api/win_api.h"' "$work/tree/core/clock_text.cpp"
 expect "relative include" \
-  "core/clock_text.cpp includes platform/api/win_api.h: core may include only core, <date/> (line 1; the rules are in $rules)" \
+  "core/clock_text.cpp includes platform/api/win_api.h: core may include only core, <absl/> (line 1; the rules are in $rules)" \
   as_build core/clock_text.cpp
 
 # ---- A file's own rule: shell/main.cpp wires the program to the driver; the rest of shell/ may not.
