@@ -129,22 +129,23 @@ class ZoneSweep : public ::testing::TestWithParam<std::string> {};
 TEST_P(ZoneSweep, AgreesWithTheCLibrary) {
   const std::string& name = GetParam();
   const ZoneLookup& lookup = FindPlaceZone(name);
-  ASSERT_NE(lookup.Zone(), nullptr) << name << ": " << PlaceZoneNote(name, lookup);
-  const absl::TimeZone& zone = *lookup.Zone();
-
   ASSERT_EQ(::setenv("TZ", (":" + name).c_str(), 1), 0);
   ::tzset();
   // A zone the C library cannot read it takes as UTC named after the zone's leading letters.
+  // Such a file (a stray one of the host's, say) is no case for the sweep: it is skipped.
   std::string letters;
   for (char c : name) {
     if (!std::isalpha(static_cast<unsigned char>(c))) break;
     letters += c;
   }
   constexpr std::int64_t kJanuary2026 = 1767225600;
-  if (Libc(kJanuary2026) == Answer{0, false, letters} &&
-      Clock(zone, kJanuary2026) != Answer{0, false, letters}) {
+  const Answer unread{0, false, letters};
+  if (Libc(kJanuary2026) == unread &&
+      (lookup.Zone() == nullptr || Clock(*lookup.Zone(), kJanuary2026) != unread)) {
     GTEST_SKIP() << name << ": the C library cannot read this zone's file";
   }
+  ASSERT_NE(lookup.Zone(), nullptr) << name << ": " << PlaceZoneNote(name, lookup);
+  const absl::TimeZone& zone = *lookup.Zone();
 
   std::set<std::int64_t> instants;
   constexpr std::int64_t kWeek = 7 * 86400;
