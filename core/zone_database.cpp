@@ -40,8 +40,8 @@ class BytesSource : public cctz::ZoneInfoSource {
 ZoneFileBytes g_lastRead;
 
 // Every zone the library loads is read here, by ReadZoneFile, never by the library's own
-// stdio reader (which would wait on a FIFO and size its buffers by the file's counts). The
-// name is the file's path (LoadZoneFile).
+// stdio reader (which would wait on a FIFO, read a file of any size and keep no reason for a
+// failure). The name is the file's path (LoadZoneFile).
 std::unique_ptr<cctz::ZoneInfoSource> ReadThroughZoneFile(
     const std::string& path,
     const std::function<std::unique_ptr<cctz::ZoneInfoSource>(const std::string&)>&) {

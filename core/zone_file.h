@@ -1,5 +1,6 @@
 // Reading one zone file of the time-zone database: the bytes handed to the time-zone library,
-// after the checks that keep a hostile file from costing more than its own size.
+// after checks that refuse a file cut short, or one built to reach the limits of the
+// library's time arithmetic, before the library sees it.
 #pragma once
 
 #include <string>
@@ -27,6 +28,7 @@ ZoneFileBytes ReadZoneFile(const std::string& path);
 // Whether `bytes` begin as a zone file whose blocks all lie within them: the "TZif" magic, at
 // least one local time type and one abbreviation byte, indicators absent or one a type, and
 // for version 2 and later the second header with its 64-bit block, whose switch times lie
-// within +-2^59 s. The library reads such a file without sizing anything by counts the file
-// does not hold, and without arithmetic near the limits of its time type.
+// within +-2^59 s. Later versions of the library bound switch times so themselves (its
+// conversions of local times add to them and would overflow near the 64-bit limits); Debian
+// 12's does not.
 bool ZoneHeaderFits(std::string_view bytes);
