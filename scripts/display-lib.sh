@@ -67,6 +67,20 @@ window_geometry() {
     END { if (w == "") exit 1; print w "x" h, x, y }'
 }
 
+# mid_second [TENTHS]: waits until TENTHS tenths (1 unless given) of the current second have
+# gone. Every instance of the program paints at the second, so a shot taken then falls between
+# two ticks; nothing is waited for to happen.
+mid_second() {
+  local ns
+  ns=$(date +%N)
+  sleep "$(awk -v ns="$ns" -v t="${1:-1}" 'BEGIN { d = (1e9 + t * 1e8 - ns) / 1e9; if (d > 1) d -= 1; print d }')"
+}
+
+# window_shot WID FILE: a screenshot of the window WID (its client area) into FILE.
+window_shot() {
+  import -silent -window "$1" "$2" 2>/dev/null
+}
+
 # A menu or a tooltip is shown: a viewable override-redirect window (one the window manager
 # does not frame) larger than the 1 x 1 one openbox keeps mapped. Prints its id.
 popup_shown() {

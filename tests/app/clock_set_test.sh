@@ -60,16 +60,8 @@ for w in "$subject" "$same" "$back"; do  # the first paint fits each window to i
   wait_settled "$w" || fail "window $w did not settle"
 done
 
-# Waits until a tenth of the current second has gone (every instance paints at the second): the
-# shots are taken between two ticks, not to let anything happen.
-mid_second() {
-  local ns
-  ns=$(date +%N)
-  sleep "$(awk -v ns="$ns" 'BEGIN { d = (1.3e9 - ns) / 1e9; if (d > 1) d -= 1; print d }')"
-}
-
 shot() {
-  import -window "$1" "$work/$2.png" 2>/dev/null || fail "cannot take a screenshot of $2"
+  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
 }
 
 # same_as REF N: at N successive seconds the subject looks like REF, and REF changes from one
@@ -77,7 +69,7 @@ shot() {
 same_as() {
   local ref=$1 n=$2 i previous="" now
   for ((i = 0; i < n; i++)); do
-    mid_second
+    mid_second 3
     shot "$subject" subject
     shot "$ref" ref
     [ "$(compare -metric AE "$work/subject.png" "$work/ref.png" null: 2>&1)" = 0 ] || return 1

@@ -67,14 +67,7 @@ start Fixed13h "Fixed13h:13" ""
 fixed=$wid
 
 shot() {
-  import -silent -window "$1" "$work/$2.png" 2>/dev/null || fail "cannot take a screenshot of $2"
-}
-
-# A tenth into the current second (every instance paints at the second).
-mid_second() {
-  local ns
-  ns=$(date +%N)
-  sleep "$(awk -v ns="$ns" 'BEGIN { d = (1.1e9 - ns) / 1e9; if (d > 1) d -= 1; print d }')"
+  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
 }
 
 # Auckland shows UTC+13, as the reference does, and both tick.

@@ -72,14 +72,7 @@ start Fixed12 "Fixed12:12"
 fixed12=$wid
 
 shot() {
-  import -silent -window "$1" "$work/$2.png" 2>/dev/null || fail "cannot take a screenshot of $2"
-}
-
-# A tenth into the current second (every instance paints at the second).
-mid_second() {
-  local ns
-  ns=$(date +%N)
-  sleep "$(awk -v ns="$ns" 'BEGIN { d = (1.1e9 - ns) / 1e9; if (d > 1) d -= 1; print d }')"
+  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
 }
 
 same() {
