@@ -14,6 +14,11 @@ struct ClockState {
   std::int16_t titleLength = 34;     // characters in the last title (first width x 10)
   char chosenName[80] = {};          // the text last taken from the Location list
   char helpPath[128] = {};           // the help file path built at start
+  // The tooltip's line about the system clock (ClockSyncNote), from the kernel's status read
+  // at the first paint and then once a minute.
+  char clockNote[80] = {};
+  bool clockNoteRead = false;
+  std::int64_t clockNoteReadAt = 0;  // UTC seconds of that reading
 };
 
 extern ClockState g_clockState;

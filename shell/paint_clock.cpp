@@ -47,8 +47,13 @@ void PaintClock(HWND hwnd, HDC hdc) {
     MessageBeep(0);
   }
   ClockText text = FormatClockText(t.hour, t.minute, t.second);
-  // The date and zone at the place, over the clock; the platform passes on a change only.
-  SetWindowTooltip(hwnd, ComputePlaceDate().text);
+  // The date and zone at the place, over the clock, and under it a line when the system
+  // clock may be off; the platform passes on a change only.
+  const char* note = ClockNote();
+  char tooltip[sizeof(PlaceDateText::text) + sizeof(g_clockState.clockNote) + 1];
+  std::snprintf(tooltip, sizeof tooltip, "%s%s%s", ComputePlaceDate().text, *note ? "\n" : "",
+                note);
+  SetWindowTooltip(hwnd, tooltip);
 
   // The text goes into the rectangle taken before any resize; the resize repaints the window,
   // and that paint uses the new rectangle.

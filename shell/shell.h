@@ -21,6 +21,10 @@ void PaintClock(HWND hwnd, HDC hdc);
 void FitWindowToTitle(HWND hwnd, HDC hdc);
 void FillClientWhite(HWND hwnd, HDC hdc);
 
+// clock_note.cpp: the tooltip's line about the system clock, or empty while it can be trusted
+// to the second. Reads the system's status at most once a minute.
+const char* ClockNote();
+
 // help_path.cpp. The buffer holds kHelpPathSize bytes.
 inline constexpr int kHelpPathSize = 128;
 void BuildHelpPath(char* buffer);

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/api/clock_sync.h"
 #include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/driver.h"
@@ -107,6 +109,8 @@ struct Model {
 
   std::vector<Timer> timers;
   int timerLimit = 16;
+  // A test's stand-in for the kernel's clock status (empty: the kernel is asked).
+  std::function<BOOL(CLOCKSYNC*)> clockSyncForTesting;
 
   std::vector<MessageBoxState*> messageBoxes;
 

@@ -1,10 +1,19 @@
 // Hooks that let tests reach states a real run reaches only rarely.
 #pragma once
 
+#include <functional>
+
+#include "platform/api/clock_sync.h"
+
 namespace platform {
 
 // The number of timers the process may have at once (16 unless changed; reset by UseDriver).
 inline constexpr int kDefaultTimerLimit = 16;
 void SetTimerLimitForTesting(int limit);
+
+// Answers GetClockSync in place of the kernel (an empty function: the kernel again; reset by
+// UseDriver). The source fills the status and returns TRUE, or returns FALSE for a refusal.
+using ClockSyncSource = std::function<BOOL(CLOCKSYNC*)>;
+void SetClockSyncForTesting(ClockSyncSource source);
 
 }  // namespace platform

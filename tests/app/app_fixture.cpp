@@ -11,6 +11,7 @@
 #include "core/missing_file.h"
 #include "core/utc_clock.h"
 #include "platform/api/resources.h"
+#include "platform/model/test_hooks.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"
@@ -61,6 +62,11 @@ HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds 
   driver_.emplace(start);
   driver_->SetRunLimit(start + runFor);
   platform::UseDriver(&*driver_);
+  // A clock kept in step, whatever this machine's is; a test that says otherwise injects its own.
+  platform::SetClockSyncForTesting([](CLOCKSYNC* status) {
+    *status = CLOCKSYNC{TRUE, 20'000};
+    return TRUE;
+  });
   // The core asks for "now" once per paint, which makes it the place to sample what is open.
   SetUtcSource([this] {
     int open = 0;

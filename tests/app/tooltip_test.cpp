@@ -1,8 +1,9 @@
-// The tooltip over the clock: the date and zone at the place shown, following the time, and
-// the chime on a zoned place's own full hour.
+// The tooltip over the clock: the date and zone at the place shown, following the time, the
+// line about a system clock that may be off, and the chime on a zoned place's own full hour.
 #include <string>
 #include <vector>
 
+#include "platform/model/test_hooks.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {
@@ -45,6 +46,42 @@ TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(MainWindow().tooltips, (std::vector<std::string>{"Wednesday 1 July 2026, UTC+06:45"}));
+}
+
+// The kernel's status is asked at the first paint and then once a minute, at a tick's paint:
+// an unsynchronised clock gets its line under the date, and a clock that a time service takes
+// in hand again loses it at the next reading.
+TEST_F(TooltipTest, SaysWhileTheSystemClockIsNotSynchronised) {
+  WriteLocations({"Lima:-5"});
+  StartDriver(JanuaryAt(12, 0, 0), 150s);
+  std::vector<TimePoint> reads;
+  platform::SetClockSyncForTesting([&](CLOCKSYNC* status) {
+    reads.push_back(driver().Now());
+    // Taken in hand by a time service at 12:01:30.
+    *status = driver().Now() < JanuaryAt(12, 1, 30) ? CLOCKSYNC{FALSE, 16'000'000}
+                                                    : CLOCKSYNC{TRUE, 2'000};
+    return TRUE;
+  });
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_EQ(reads, (std::vector<TimePoint>{JanuaryAt(12, 0, 0), JanuaryAt(12, 1, 0),
+                                           JanuaryAt(12, 2, 0)}));
+  EXPECT_EQ(MainWindow().tooltips,
+            (std::vector<std::string>{"Thursday 15 January 2026, UTC-05:00\n"
+                                      "The system clock is not synchronised (it may be off by up "
+                                      "to 16 s).",
+                                      "Thursday 15 January 2026, UTC-05:00"}));
+}
+
+// Where the system does not tell (the call refused in a sandbox), the date alone.
+TEST_F(TooltipTest, WhereTheSystemDoesNotTellTheDateAlone) {
+  WriteLocations({"Lima:-5"});
+  StartDriver(JanuaryAt(12, 0, 0), 3s);
+  platform::SetClockSyncForTesting([](CLOCKSYNC*) { return FALSE; });
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_EQ(MainWindow().tooltips,
+            (std::vector<std::string>{"Thursday 15 January 2026, UTC-05:00"}));
 }
 
 }  // namespace

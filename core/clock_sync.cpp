@@ -1,0 +1,49 @@
+#include "core/clock_sync.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000;  // microseconds
+
+// `value` / `unit`, rounded up; both positive, so no sum can overflow.
+std::int64_t DivideUp(std::int64_t value, std::int64_t unit) {
+  return value / unit + (value % unit != 0 ? 1 : 0);
+}
+
+// "250 ms", "16 s", "5 min", "3 h", "4 days": below a second in ms, then each unit up to two of
+// the next (so "90 s", not "2 min"), counted up. `micros` is positive.
+void FormatBound(std::int64_t micros, char* out, std::size_t size) {
+  constexpr std::int64_t kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+  std::int64_t unit = 1'000;
+  const char* name = "ms";
+  if (micros >= 2 * kDay) {
+    unit = kDay, name = "days";
+  } else if (micros >= 2 * kHour) {
+    unit = kHour, name = "h";
+  } else if (micros >= 2 * kMinute) {
+    unit = kMinute, name = "min";
+  } else if (micros >= kSecond) {
+    unit = kSecond, name = "s";
+  }
+  std::snprintf(out, size, "%lld %s", static_cast<long long>(DivideUp(micros, unit)), name);
+}
+
+}  // namespace
+
+ClockSyncText ClockSyncNote(const ClockSyncStatus& status) {
+  ClockSyncText note{};
+  const std::int64_t error = status.maxErrorMicroseconds;
+  if (status.synchronised && error <= kSecond) return note;
+  char bound[32] = "";
+  if (error > 0) FormatBound(error, bound, sizeof bound);
+  if (!status.synchronised && error > 0) {
+    std::snprintf(note.text, sizeof note.text,
+                  "The system clock is not synchronised (it may be off by up to %s).", bound);
+  } else if (!status.synchronised) {
+    std::snprintf(note.text, sizeof note.text, "The system clock is not synchronised.");
+  } else {
+    std::snprintf(note.text, sizeof note.text, "The system clock may be off by up to %s.", bound);
+  }
+  return note;
+}

@@ -1,0 +1,31 @@
+// The system clock's state, as the kernel keeps it: adjtimex with no modes only reads, and
+// needs no privilege.
+#include "platform/api/clock_sync.h"
+
+#include <sys/timex.h>
+
+#include <utility>
+
+#include "platform/model/model_state.h"
+#include "platform/model/test_hooks.h"
+
+BOOL GetClockSync(CLOCKSYNC* status) {
+  if (status == nullptr) return FALSE;
+  const auto& injected = platform::model::State().clockSyncForTesting;
+  if (injected) return injected(status);
+  timex tx{};
+  tx.modes = 0;
+  // -1 where the call is refused (a seccomp filter, a container without it).
+  if (::adjtimex(&tx) == -1) return FALSE;
+  status->synchronised = (tx.status & STA_UNSYNC) == 0 ? TRUE : FALSE;
+  status->maxErrorMicroseconds = tx.maxerror;
+  return TRUE;
+}
+
+namespace platform {
+
+void SetClockSyncForTesting(ClockSyncSource source) {
+  model::State().clockSyncForTesting = std::move(source);
+}
+
+}  // namespace platform
