@@ -57,5 +57,30 @@ TEST_F(TooltipTest, OpensOverTheClientAreaAndFollowsTheText) {
   EXPECT_TRUE(PumpUntil([] { return OpenTooltip() == nullptr; }));
 }
 
+// A text of two lines, the second wider than the toolkit's wrap width of 400 pixels: the box
+// holds each line whole, one under the other.
+TEST_F(TooltipTest, ShowsEachLineWhole) {
+  driver_->CreateTopLevel(MainSpec(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  const char* text =
+      "Monday 21 December 2026, NZDT (UTC+13:00)\n"
+      "The system clock is not synchronised (it may be off by up to 16 s).";
+  driver_->SetTooltip(1, text);
+  fl_font(Fl_Tooltip::font(), Fl_Tooltip::size());
+  int widest = 0, height = 0;  // measured without wrapping
+  fl_measure(text, widest, height, 0);
+  ASSERT_GT(widest, 400) << "the second line is meant to pass the toolkit's wrap width";
+  ASSERT_EQ(height, 2 * fl_height());
+
+  // The pointer comes from outside the window (an earlier test may have left it inside).
+  FakeMoveTo(window, -40, -40);
+  FakeMoveTo(window, 20, DisplayMetrics().menuHeight + 5);
+  FakeMoveTo(window, 30, DisplayMetrics().menuHeight + 10);
+  ASSERT_TRUE(PumpUntil([] { return OpenTooltip() != nullptr; })) << "no tooltip opened";
+  EXPECT_EQ(OpenTooltip()->w(), widest + 2 * Fl_Tooltip::margin_width());
+  EXPECT_EQ(OpenTooltip()->h(), height + 2 * Fl_Tooltip::margin_height());
+}
+
 }  // namespace
 }  // namespace platform::fltk::testing

@@ -4,7 +4,8 @@
 // widget's copied tooltip frees the text the open box still draws, and the box keeps the old
 // text anyway. This keeps each text alive until the next one replaces it and, when the
 // widget's tooltip is the current one, hands the toolkit the new text, so an open tooltip
-// shows it (the toolkit reopens the box at once with the new text).
+// shows it (the toolkit reopens the box at once with the new text). A text of several lines
+// ("\n" between them) shows each line whole, however wide.
 #pragma once
 
 #include <FL/Fl_Widget.H>
@@ -26,6 +27,7 @@ class WidgetTooltip {
 
  private:
   Fl_Widget& widget_;
+  std::string given_;     // the text last set
   std::string texts_[2];  // the text given to the toolkit, and the one before it
   int current_ = 0;
 };
