@@ -22,6 +22,8 @@ BUILD_PACKAGES += libabsl-dev
 BUILD_PACKAGES += libxft-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume.svg.
 BUILD_PACKAGES += librsvg2-bin
+# ICU writes the tooltip's date in the user's language.
+BUILD_PACKAGES += libicu-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \
@@ -31,6 +33,9 @@ TEST_PACKAGES  += faketime
 # strace records every file the program opens in the test that it writes nothing; the tick's
 # damaged area is counted through XDamage.
 TEST_PACKAGES  += strace libxdamage-dev
+# The tooltip's date is checked in German, French and Japanese against the C library's own
+# names for them; the clock runs under Weston's XWayland in the Wayland test.
+TEST_PACKAGES  += locales-all weston xwayland
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 # The help target lays pages out on a private X display, in the fonts the tests use.
@@ -44,7 +49,7 @@ TEST_PACKAGES  += desktop-file-utils appstream man-db
 # builds differ; the rest of debian/control's Build-Depends are the build and test packages
 # (dpkg-buildpackage stops when one is missing).
 PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev libabsl-dev \
-                    libxdamage-dev libfaketime tzdata
+                    libxdamage-dev libfaketime tzdata locales-all
 PACKAGE_DIR  ?= build-package
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots \

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/clock_state.h"
+#include "core/locale_date.h"
 #include "core/location_time.h"
 #include "core/place_zone.h"
 #include "core/utc_clock.h"
@@ -15,19 +16,12 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                     "Thursday", "Friday", "Saturday"};
-constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
-                                   "May",       "June",     "July",     "August",
-                                   "September", "October",  "November", "December"};
-
-// "Monday 21 December 2026, " then the zone: the abbreviation (when there is one that is not
-// an offset) and the offset, "NZDT (UTC+13:00)" or "UTC+05:45".
+// The long date in the user's language, "Monday 21 December 2026, ", then the zone: the
+// abbreviation (when there is one that is not an offset) and the offset, "NZDT (UTC+13:00)" or
+// "UTC+05:45"; then, on a line of its own, the note on a zone not found.
 PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation,
                      std::string_view note) {
-  const year_month_day date{day};
-  const unsigned weekday = std::chrono::weekday{day}.c_encoding();  // 0-6, Sunday 0
-  const unsigned month = static_cast<unsigned>(date.month());       // 1-12
+  const LongDateText date = LongDate(day);
   const long total = offset.count();
   char zone[32];
   std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", total < 0 ? '-' : '+', std::labs(total) / 60,
@@ -36,14 +30,10 @@ PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation
                      abbreviation.front() != '-' && abbreviation.size() <= 8;
   PlaceDateText result{};
   if (named) {
-    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %.*s (%s)", kWeekdays[weekday],
-                  static_cast<unsigned>(date.day()), kMonths[month - 1],
-                  static_cast<int>(date.year()), static_cast<int>(abbreviation.size()),
-                  abbreviation.data(), zone);
+    std::snprintf(result.text, sizeof result.text, "%s, %.*s (%s)", date.text,
+                  static_cast<int>(abbreviation.size()), abbreviation.data(), zone);
   } else {
-    std::snprintf(result.text, sizeof result.text, "%s %u %s %d, %s", kWeekdays[weekday],
-                  static_cast<unsigned>(date.day()), kMonths[month - 1],
-                  static_cast<int>(date.year()), zone);
+    std::snprintf(result.text, sizeof result.text, "%s, %s", date.text, zone);
   }
   if (!note.empty()) {
     const std::size_t used = std::strlen(result.text);

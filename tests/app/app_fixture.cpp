@@ -43,6 +43,8 @@ void AppTest::SetUp() {
   g_locationTable = {};
   // A zone without daylight time unless a test says otherwise.
   tz_.emplace("TZ", std::string("UTC0"));
+  // The dates in English, whatever the environment's language.
+  locale_.emplace("LC_ALL", std::string("C"));
 
   temp_.emplace();
   dir_ = temp_->path();
@@ -56,6 +58,7 @@ void AppTest::TearDown() {
   inDir_.reset();
   temp_.reset();
   tz_.reset();
+  locale_.reset();
 }
 
 HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds runFor) {

@@ -24,6 +24,20 @@ FixedUtc::~FixedUtc() {
 }
 
 namespace {
+
+// The core's dates are English in the C locale: every test sees that locale, whatever the
+// environment that runs them says, unless it sets another itself.
+class CLocaleEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { all_.emplace("LC_ALL", "C"); }
+  void TearDown() override { all_.reset(); }
+
+ private:
+  std::optional<ScopedEnv> all_;
+};
+[[maybe_unused]] const ::testing::Environment* const kCLocale =
+    ::testing::AddGlobalTestEnvironment(new CLocaleEnvironment);
+
 std::string& Reports() {
   static std::string reports;
   return reports;
