@@ -11,9 +11,9 @@ struct ClockSyncStatus {
   std::int64_t maxErrorMicroseconds = 0;
 };
 
-// Empty, or one sentence of at most 79 characters.
+// Empty, or one sentence of at most 95 characters.
 struct ClockSyncText {
-  char text[80];
+  char text[96];
 };
 
 // Nothing while the clock is synchronised with a maximum error of at most one second. An

@@ -22,6 +22,7 @@ const char* ClockNote() {
   if (GetClockSync(&status)) {
     note = ClockSyncNote({status.synchronised != FALSE, status.maxErrorMicroseconds});
   }
+  static_assert(sizeof g_clockState.clockNote == sizeof note.text);
   std::memcpy(g_clockState.clockNote, note.text, sizeof g_clockState.clockNote);
   return g_clockState.clockNote;
 }

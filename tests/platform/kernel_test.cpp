@@ -1,6 +1,9 @@
-// KERNEL: the program's own path, cut to the buffer; lstrcat.
+// KERNEL: the program's own path, cut to the buffer; lstrcat; and our own addition, the
+// system clock's status.
 #include <filesystem>
 
+#include "platform/api/clock_sync.h"
+#include "platform/model/test_hooks.h"
 #include "tests/platform/platform_fixture.h"
 
 namespace platform_test {
@@ -23,6 +26,36 @@ TEST(KernelTest, LstrcatAppends) {
   char buffer[32] = "/usr/bin/";
   EXPECT_EQ(lstrcat(buffer, "zonalume.hlp"), buffer);
   EXPECT_STREQ(buffer, "/usr/bin/zonalume.hlp");
+}
+
+// The kernel keeps its bound on the clock's error between 0 and 16 s, and a clock whose bound
+// has reached 16 s is unsynchronised; a test's stand-in answers in its place.
+TEST(KernelTest, ClockSyncIsTheKernelsStatusOrTheStandIns) {
+  platform::SetClockSyncForTesting({});
+  EXPECT_EQ(GetClockSync(nullptr), FALSE);
+  CLOCKSYNC status{TRUE, -1};
+  if (GetClockSync(&status)) {
+    EXPECT_GE(status.maxErrorMicroseconds, 0);
+    EXPECT_LE(status.maxErrorMicroseconds, 16'000'000);
+    if (status.maxErrorMicroseconds == 16'000'000) {
+      EXPECT_EQ(status.synchronised, FALSE);
+    }
+  } else {
+    EXPECT_EQ(status.maxErrorMicroseconds, -1) << "a refusal changed the status";
+  }
+
+  platform::SetClockSyncForTesting([](CLOCKSYNC*) { return FALSE; });
+  status = CLOCKSYNC{TRUE, 7};
+  EXPECT_EQ(GetClockSync(&status), FALSE);
+  EXPECT_EQ(status.maxErrorMicroseconds, 7);
+  platform::SetClockSyncForTesting([](CLOCKSYNC* s) {
+    *s = CLOCKSYNC{FALSE, 250'000};
+    return TRUE;
+  });
+  EXPECT_EQ(GetClockSync(&status), TRUE);
+  EXPECT_EQ(status.synchronised, FALSE);
+  EXPECT_EQ(status.maxErrorMicroseconds, 250'000);
+  platform::SetClockSyncForTesting({});
 }
 
 }  // namespace
