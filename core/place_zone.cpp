@@ -35,6 +35,17 @@ std::string Problem(const ZoneLookup& lookup) {
   return {};
 }
 
+// The name as it may be shown and written: a byte outside printable ASCII (no database name has
+// one; a data file may) becomes '?', so the tooltip stays valid UTF-8 and a terminal gets no
+// control characters.
+std::string Printable(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c < 0x20 || c > 0x7e) c = '?';
+  }
+  return out;
+}
+
 }  // namespace
 
 bool IsZoneNameShape(std::string_view name) {
@@ -81,7 +92,7 @@ LocationTime ZoneTimeAt(sys_seconds utc, const absl::TimeZone& zone) {
 
 std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup) {
   if (zoneName.empty() || lookup.Zone() != nullptr) return {};
-  return "Zone \"" + std::string(zoneName) + "\" " + Problem(lookup);
+  return "Zone \"" + Printable(zoneName) + "\" " + Problem(lookup);
 }
 
 std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,
@@ -90,8 +101,8 @@ std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeNa
   char offset[16];
   std::snprintf(offset, sizeof offset, "UTC%c%02d:%02d", total < 0 ? '-' : '+',
                 std::abs(total) / 60, std::abs(total) % 60);
-  std::string line = "zonalume: zone \"" + std::string(zoneName) + "\"";
-  if (!placeName.empty()) line += " of " + std::string(placeName);
+  std::string line = "zonalume: zone \"" + Printable(zoneName) + "\"";
+  if (!placeName.empty()) line += " of " + Printable(placeName);
   return line + " " + Problem(lookup) + "; showing " + offset + " and your daylight hour";
 }
 

@@ -209,6 +209,24 @@ TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
   EXPECT_NE(FindPlaceZone("Pacific/Auckland").Zone(), nullptr);
 }
 
+// Why a place's zone is not used, as the tooltip and standard error say it; bytes a data file
+// may hold that are no printable ASCII are shown as '?'.
+TEST(PlaceZone, TheNoteAndTheWarningSayWhy) {
+  const ZoneLookup& missing = FindPlaceZone("Pacific/Aukland");
+  EXPECT_EQ(PlaceZoneNote("Pacific/Aukland", missing),
+            "Zone \"Pacific/Aukland\" is not in the time-zone database");
+  EXPECT_EQ(PlaceZoneWarning("Pacific/Aukland", "Auckland", 12.0f, missing),
+            "zonalume: zone \"Pacific/Aukland\" of Auckland is not in the time-zone database; "
+            "showing UTC+12:00 and your daylight hour");
+  EXPECT_EQ(PlaceZoneWarning("Asia/Katmandu", "", -5.75f, missing),
+            "zonalume: zone \"Asia/Katmandu\" is not in the time-zone database; showing "
+            "UTC-05:45 and your daylight hour");
+  EXPECT_EQ(PlaceZoneNote("Europe/K\xf6ln\x1b[2J", FindPlaceZone("Europe/K\xf6ln\x1b[2J")),
+            "Zone \"Europe/K?ln?[2J\" is not in the time-zone database");
+  EXPECT_EQ(PlaceZoneNote("", missing), "");
+  EXPECT_EQ(PlaceZoneNote("Europe/London", FindPlaceZone("Europe/London")), "");
+}
+
 // The shipped list: 86 places, each with a zone the database holds, whose standard offset (the
 // smaller of January's and July's) is the offset the line gives.
 TEST(PlaceZone, EveryShippedPlaceNamesItsZone) {
