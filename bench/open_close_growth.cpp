@@ -7,7 +7,8 @@
 // shown; it then lets the driver handle X events for 50 ms (the window is mapped and painted)
 // and sends the command its Cancel or OK button sends, which ends the dialog. The help viewer
 // is shown with WinHelp on the shipped help file and closed with HELP_QUIT, with the same
-// 50 ms of X events after each.
+// 50 ms of X events after each; the viewer is a process of its own (zonalume-help), so what is
+// measured is the clock's side of it: starting, asking and reaping the viewer.
 //
 // RssAnon and the heap in use (mallinfo2) are read after a warm-up and again after the counted
 // openings; the difference is the growth. Usage: open_close_growth DATA_DIR [COUNT [WARMUP]]
@@ -27,6 +28,7 @@
 #include "dialogs/dialog_procs.h"
 #include "platform/api/resources.h"
 #include "platform/drivers/fltk/fltk_driver.h"
+#include "platform/drivers/fltk/help_process.h"
 #include "platform/startup.h"
 #include "resources/resource_ids.h"
 #include "resources/resources.h"
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
   }
   std::string error;
   std::unique_ptr<platform::Driver> driver = platform::OpenFltkDriver(&error);
+  platform::fltk::HelpProcess::SetProgram(ZL_BENCH_HELP_VIEWER);
   if (!driver) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -23,3 +23,13 @@ else()
   file(RELATIVE_PATH ZL_RUNTIME_DATA_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
        "/prefix/${ZL_INSTALL_DATA_DIR}")
 endif()
+
+# The helper programs (the help viewer): in their own directory under libexec, found relative to
+# the program in the same way, or by their full path when a directory is absolute.
+set(ZL_INSTALL_HELPER_DIR "${CMAKE_INSTALL_LIBEXECDIR}/zonalume")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBEXECDIR}")
+  set(ZL_RUNTIME_HELPER_DIR "${CMAKE_INSTALL_FULL_LIBEXECDIR}/zonalume")
+else()
+  file(RELATIVE_PATH ZL_RUNTIME_HELPER_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
+       "/prefix/${ZL_INSTALL_HELPER_DIR}")
+endif()

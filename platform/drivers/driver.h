@@ -230,7 +230,9 @@ class Driver {
                               MessageBoxIcon icon) = 0;
 
   virtual void Beep() = 0;
-  virtual void ShowHelp(const HelpRequest& request) = 0;
+  // Shows the file in the help viewer (started when none runs); false when no viewer can be
+  // started.
+  virtual bool ShowHelp(const HelpRequest& request) = 0;
   // The program released the help engine (WinHelp HELP_QUIT with `requested` as the file).
   virtual void CloseHelp(const std::string& requested) = 0;
 };

@@ -1,4 +1,5 @@
-// WinHelp: asks the driver's help viewer to show a file found on disk, or to close it.
+// WinHelp: asks the driver's help viewer to show a file found on disk, or to close it. A file
+// that is missing, or a viewer that cannot be started, gives a message box.
 // No shell is ever run, with a file name or otherwise.
 #include <filesystem>
 #include <system_error>
@@ -23,8 +24,11 @@ BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD) {
       }
       std::error_code ec;
       const std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
-      d->ShowHelp(
-          HelpRequest{name, ec ? *path : absolute.lexically_normal().string(), ProgramIcon()});
+      if (!d->ShowHelp(HelpRequest{name, ec ? *path : absolute.lexically_normal().string(),
+                                   ProgramIcon()})) {
+        MessageBox(hwnd, "Cannot start the help viewer.", "Help", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+      }
       return TRUE;
     }
     case HELP_QUIT:

@@ -2,7 +2,8 @@
 # The real program writes nothing anywhere: started under strace with HOME in an empty
 # temporary directory, it goes through the Location dialog, the About box, the help viewer
 # (Index, then Using Help) and a close by the window manager, with real key presses. The
-# kernel's record of every call that names a file must show no file opened for writing or
+# kernel's record of every call that names a file (the help viewer's process included) must
+# show no file opened for writing (but /dev/null, the viewer's standard output and error) or
 # created, no directory made, nothing renamed, linked, truncated or removed, and HOME must be
 # left empty. strace records the attempt whether or not it succeeds, so a write under /etc
 # shows even when the test does not run as root (CI runs it as root).
@@ -114,7 +115,7 @@ for name in zonalume.dat ZONALUME.HLP WINHELP.HLP; do
   grep -q "open.*/$name\"\|open.*\"$name\"" "$trace" || fail "the trace does not show $name read"
 done
 writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)|[0-9] (creat|mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate)\(' \
-  "$trace")
+  "$trace" | grep -v '^[0-9]* *openat(AT_FDCWD, "/dev/null", O_WRONLY)')
 [ -z "$writes" ] || fail "the program wrote to the file system:
 $writes"
 left=$(find "$home" -mindepth 1)

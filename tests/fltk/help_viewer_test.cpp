@@ -1,8 +1,9 @@
-// The help viewer with hostile help files: a huge image, a word of a million letters, an image
-// and a page that are FIFOs, tables of too many columns or too deep, font sizes out of range. Each
-// is shown, the viewer stays up with the program's icon, and the driver goes on waiting (the clock
-// keeps ticking) with its X connection alive. Its buttons, used with real X input: Back and Forward
-// across links and pages, Larger and Smaller text, Find.
+// The help viewer's window, as the zonalume-help process runs it (help/viewer.h), here in the
+// test's own process so that its widgets can be read: hostile help files (a huge image, a word
+// of a million letters, an image and a page that are FIFOs, tables of too many columns or too
+// deep, font sizes out of range) are each shown, the viewer stays up with the program's icon,
+// and its X connection stays alive. Its buttons, used with real X input: Back and Forward across
+// links and pages, Larger and Smaller text, Find. help_process_test.cpp runs the process itself.
 #include "platform/drivers/fltk/help/page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
@@ -23,6 +24,7 @@
 #include "platform/drivers/fltk/help/find.h"
 #include "platform/drivers/fltk/help/history.h"
 #include "platform/drivers/fltk/help/page_bounds.h"
+#include "platform/drivers/fltk/help/viewer.h"
 #include "tests/support/scoped_temp_dir.h"
 
 namespace platform::fltk::testing {
@@ -44,9 +46,7 @@ class HelpViewerTest : public DisplayTest {
   }
   // Shows `page`, lets the driver run, and finds the viewer by its title.
   Fl_Window* ShowHelp(const std::string& page, const char* title) {
-    HelpRequest request{"TEST.HLP", page,
-                        std::vector<std::uint32_t>(kIconSize * kIconSize, 0x3366CCFFu)};
-    driver_->ShowHelp(request);
+    help_.Show(page, std::vector<std::uint32_t>(kIconSize * kIconSize, 0x3366CCFFu));
     Fl_Window* viewer = nullptr;
     PumpUntil([&] {
       for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
@@ -85,6 +85,7 @@ class HelpViewerTest : public DisplayTest {
 
   ScopedTempDir temp_;
   const fs::path dir_ = temp_.path();
+  HelpViewer help_;
 };
 
 // Whether the view shows any of the red that marks a place Find found.

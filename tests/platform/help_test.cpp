@@ -1,5 +1,5 @@
 // WinHelp: the bare name searched without regard to case, the current directory first; a
-// missing file gives a message box; HELP_QUIT closes the viewer.
+// missing file, or a viewer that cannot start, gives a message box; HELP_QUIT closes the viewer.
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +78,17 @@ TEST_F(WinHelpTest, MissingFileGivesAMessageBoxNotACrash) {
   EXPECT_EQ(box.caption, "Help");
   EXPECT_EQ(box.icon, platform::MessageBoxIcon::kExclamation);
   EXPECT_EQ(box.owner, hwnd);
+}
+
+TEST_F(WinHelpTest, AViewerThatCannotStartGivesAMessageBox) {
+  ScopedTempDir tmp;
+  ScopedCurrentDir in(tmp.Make("cwd", "zonalume.hlp"));
+  driver.SetHelpViewerStarts(false);
+  HWND hwnd = MakeWindow();
+  EXPECT_FALSE(WinHelp(hwnd, "ZONALUME.HLP", HELP_INDEX, 0));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "Cannot start the help viewer.");
+  EXPECT_EQ(driver.MessageBoxes()[0].owner, hwnd);
 }
 
 TEST_F(WinHelpTest, QuitClosesTheViewerOtherCommandsFail) {

@@ -13,9 +13,10 @@
 #include "platform/drivers/fltk/controls.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
-#include "platform/drivers/fltk/help/viewer.h"
+#include "platform/drivers/fltk/help_process.h"
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/start_up_memory.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/toolkit_options.h"
@@ -67,7 +68,6 @@ class FltkDriver final : public Driver {
     messageBoxes_.clear();
     controls_.clear();
     windows_.clear();
-    help_.reset();
     Fl::flush();
     open_ = false;
   }
@@ -241,14 +241,9 @@ class FltkDriver final : public Driver {
 
   void Beep() override { fl_beep(FL_BEEP_DEFAULT); }
 
-  void ShowHelp(const HelpRequest& request) override {
-    if (!help_) help_ = std::make_unique<fltk::HelpViewer>();
-    help_->Show(request.path, request.iconRgba);
-  }
+  bool ShowHelp(const HelpRequest& request) override { return help_.Show(request); }
 
-  void CloseHelp(const std::string& /*requested*/) override {
-    if (help_) help_->Hide();
-  }
+  void CloseHelp(const std::string& /*requested*/) override { help_.Quit(); }
 
  private:
   // The timer woke while a menu runs FLTK's loop inside Wait: nothing returns to the model
@@ -277,7 +272,7 @@ class FltkDriver final : public Driver {
   std::map<WindowHandle, ControlEntry> controls_;
   std::map<WindowHandle, std::unique_ptr<TopLevelWindow>> windows_;
   std::map<WindowHandle, std::unique_ptr<MessageBoxWindow>> messageBoxes_;
-  std::unique_ptr<fltk::HelpViewer> help_;
+  fltk::HelpProcess help_;  // ended (at most a second after its quit request) with the driver
 };
 
 bool FltkDriver::open_ = false;
@@ -290,7 +285,8 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
     return nullptr;
   };
   if (FltkDriver::open_) return fail("zonalume: the display driver is already open");
-  fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
+  fltk::OpenMissingStandardFds();  // before the X connection takes a free descriptor
+  fltk::PresetToolkitOptions();    // before anything of the toolkit reads an option
   if (fl_display == nullptr) {
     // FLTK ends the process when it cannot open the display: try first ourselves.
     Display* display = XOpenDisplay(nullptr);

@@ -357,8 +357,10 @@ void HeadlessDriver::Beep() {
   beeps_.push_back(now_);
 }
 
-void HeadlessDriver::ShowHelp(const HelpRequest& request) {
+bool HeadlessDriver::ShowHelp(const HelpRequest& request) {
+  if (!helpViewerStarts_) return false;
   helpShown_.push_back(request);
+  return true;
 }
 
 void HeadlessDriver::CloseHelp(const std::string& requested) {

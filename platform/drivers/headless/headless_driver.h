@@ -85,6 +85,8 @@ class HeadlessDriver : public Driver {
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<HelpRequest>& HelpShown() const { return helpShown_; }
   const std::vector<std::string>& HelpClosed() const { return helpClosed_; }
+  // With false, ShowHelp records nothing and fails, as when no viewer can be started.
+  void SetHelpViewerStarts(bool starts) { helpViewerStarts_ = starts; }
   // Every top-level window ever created, by id (destroyed ones stay, marked).
   const std::map<WindowHandle, WindowRecord>& Windows() const { return windows_; }
   // The first kMain window created (0 when none).
@@ -124,7 +126,7 @@ class HeadlessDriver : public Driver {
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                       MessageBoxIcon icon) override;
   void Beep() override;
-  void ShowHelp(const HelpRequest& request) override;
+  bool ShowHelp(const HelpRequest& request) override;
   void CloseHelp(const std::string& requested) override;
 
  private:
@@ -135,6 +137,7 @@ class HeadlessDriver : public Driver {
   std::vector<TimePoint> beeps_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<HelpRequest> helpShown_;
+  bool helpViewerStarts_ = true;
   std::vector<std::string> helpClosed_;
   std::map<WindowHandle, WindowRecord> windows_;
   std::vector<WindowRecord> dialogsOpened_;

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Help pages that stop the toolkit's help view, each planted as ZONALUME.HLP and opened with
+# Help > Index (real keys): a 4 MiB page of tables of 64 cells within tables of 64 cells (many
+# seconds of layout at each opening), a GIF whose 16 x 16 screen holds a 30000 x 30000 image
+# (the toolkit cannot allocate its pixels, and ends the process), and each PAGE
+# given (a page whose layout does not end). The viewer is a process of its own: with it busy
+# or gone, the clock paints every second (five ticks seen), then closing its window ends the
+# clock with status 0, nothing on standard error, and no viewer process left.
+#
+# usage: help_pages_test.sh PROGRAM [PAGE...]   (on an X display with a window manager)
+set -u
+program=$1
+shift
+test=help_pages_test
+# shellcheck source=../../scripts/display-lib.sh
+source "$(dirname "$0")/../../scripts/display-lib.sh"
+
+fail() {
+  echo "$test: $*" >&2
+  exit 1
+}
+
+open_test_work_dir
+printf 'Harbour:0\n' >"$work/zonalume.dat"
+printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
+pages="$work/pages"
+mkdir "$pages"
+
+# The tables page: rows of 64 cells, each holding a table of 64 cells, to 4 MiB.
+inner="<table border=1><tr>$(printf '%.0s<td>cell</td>' {1..64})</tr></table>"
+unit="<table border=1><tr>$(for _ in {1..64}; do printf '<td>%s</td>' "$inner"; done)</tr></table>"
+{
+  printf '<title>Tables</title>'
+  size=19
+  while [ $((size + ${#unit})) -le $((4 << 20)) ]; do
+    printf '%s' "$unit"
+    size=$((size + ${#unit}))
+  done
+} >"$pages/tables.htm"
+# The GIF: a 16 x 16 logical screen whose image is 30000 x 30000.
+printf 'GIF89a\x10\0\x10\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x30\x75\x30\x75\0\x02\x02\x44\x01\0;' \
+  >"$work/screen.gif"
+printf '<title>Screen</title><p>An image: <img src="screen.gif"></p>' >"$pages/screen.htm"
+for page in "$@"; do
+  cp "$page" "$pages/" || fail "no page $page"
+done
+
+# The main window's picture differs from the last one seen ($work/last.png): a tick.
+ticked() {
+  import -window "$main" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
+  if [ -f "$work/last.png" ] &&
+    [ "$(compare -metric AE "$work/now.png" "$work/last.png" null: 2>&1)" = 0 ]; then
+    echo "the same picture"
+    return 1
+  fi
+  mv "$work/now.png" "$work/last.png"
+}
+viewer_started() {
+  viewer=$(pgrep -P "$pid" -x zonalume-help) && { echo "$viewer"; return 0; }
+  echo "no help viewer process of the clock"
+  return 1
+}
+
+for page in "$pages"/*; do
+  name=${page##*/}
+  cp "$page" "$work/ZONALUME.HLP"
+  (cd "$work" && exec "$program" >/dev/null 2>"$work/stderr") &
+  pid=$!
+  main=$(find_window '^Zonalume - Harbour$') || fail "$name: no main window appeared"
+  wait_settled "$main" || fail "$name: the main window did not settle"
+  activate_window "$main" || fail "$name: the main window did not become active"
+  xdotool key --clearmodifiers alt+h
+  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
+    fail "$name: the Help menu did not open"
+  xdotool key i
+  viewer=$(wait_until "the help viewer to start" "$ZL_WAIT_SECONDS" viewer_started) ||
+    fail "$name: no help viewer started"
+  rm -f "$work/last.png"
+  wait_until "a first picture" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "$name: no picture"
+  # A tick every second: each within 3 s, where a layout in the clock's own process would stop
+  # it for many seconds.
+  for tick in 1 2 3 4 5; do
+    wait_until "tick $tick" 3 ticked >/dev/null ||
+      fail "$name: the clock stopped after $((tick - 1)) ticks with the viewer open"
+  done
+  activate_window "$main" || fail "$name: the main window did not become active again"
+  xdotool key --clearmodifiers alt+F4
+  wait_exit "$pid" || fail "$name: the clock did not end when its window was closed"
+  wait "$pid"
+  status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "$name: the clock ended with status $status"
+  wait_exit "$viewer" || fail "$name: the help viewer $viewer is still running"
+  [ ! -s "$work/stderr" ] || fail "$name: the clock wrote: $(head -c 300 "$work/stderr")"
+  echo "$test: $name: five ticks with the viewer open, then a clean close"
+done

@@ -1,0 +1,173 @@
+// The help viewer as a process of its own (zonalume-help), started, asked and ended by the
+// clock's side (help_process.h) while the driver waits: one process for every request, a
+// viewer closed by its user or stopped (it answers nothing) noticed and reaped, the quit request
+// ending it (with SIGKILL when it does not go), and no zombie left.
+#include "platform/drivers/fltk/help_process.h"
+#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/scoped_temp_dir.h"
+
+namespace platform::fltk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::steady_clock;
+
+// The top-level X window of another client whose _NET_WM_NAME is `name` (0 when none), from
+// the window manager's client list.
+Window ClientNamed(const std::string& name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, rest = 0;
+  unsigned char* data = nullptr;
+  const Atom list = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
+  if (XGetWindowProperty(fl_display, DefaultRootWindow(fl_display), list, 0, 1024, False, XA_WINDOW,
+                         &type, &format, &count, &rest, &data) != Success ||
+      data == nullptr) {
+    return 0;
+  }
+  Window found = 0;
+  const Atom netName = XInternAtom(fl_display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+  for (unsigned long i = 0; i < count && found == 0; ++i) {
+    const Window w = reinterpret_cast<Window*>(data)[i];
+    unsigned char* text = nullptr;
+    unsigned long length = 0;
+    if (XGetWindowProperty(fl_display, w, netName, 0, 1024, False, utf8, &type, &format, &length,
+                           &rest, &text) == Success &&
+        text != nullptr) {
+      if (std::string(reinterpret_cast<char*>(text), length) == name) found = w;
+      XFree(text);
+    }
+  }
+  XFree(data);
+  return found;
+}
+
+// Whether the process is gone and reaped: not even a zombie is left.
+bool Gone(pid_t pid) {
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+class HelpProcessTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    HelpProcess::SetProgram(ZL_TEST_HELP_VIEWER);
+  }
+  void TearDown() override {
+    HelpProcess::SetProgram("");
+    DisplayTest::TearDown();
+  }
+  std::string Page(const std::string& title) {
+    const fs::path path = fs::path(temp_.path()) / (title + ".htm");
+    std::ofstream(path) << "<title>" << title << "</title><p>The page " << title << ".</p>";
+    return path.string();
+  }
+  bool Show(HelpProcess& process, const std::string& title) {
+    return process.Show(HelpRequest{"TEST.HLP", Page(title),
+                                    std::vector<std::uint32_t>(kIconSize * kIconSize, 0x3366CCFF)});
+  }
+  bool Shown(const std::string& title) {
+    return PumpUntil([&] { return ClientNamed(title) != 0; });
+  }
+  bool Closed(const std::string& title) {
+    return PumpUntil([&] { return ClientNamed(title) == 0; });
+  }
+  ScopedTempDir temp_;
+};
+
+TEST_F(HelpProcessTest, OneViewerShowsEachFileAndTheQuitRequestEndsIt) {
+  HelpProcess process;
+  EXPECT_FALSE(process.Running()) << "no process before help is asked for";
+  ASSERT_TRUE(Show(process, "One"));
+  ASSERT_TRUE(Shown("One")) << "the viewer's window shows the page's title";
+  const pid_t pid = process.Pid();
+  ASSERT_TRUE(Show(process, "Two"));
+  ASSERT_TRUE(Shown("Two"));
+  EXPECT_EQ(process.Pid(), pid) << "the running viewer shows the next file";
+  process.Quit();
+  ASSERT_TRUE(PumpUntil([&] { return !process.Running(); })) << "noticed and reaped";
+  EXPECT_TRUE(Gone(pid));
+  EXPECT_TRUE(Closed("Two"));
+}
+
+TEST_F(HelpProcessTest, AViewerClosedByItsUserIsReapedAndTheNextRequestStartsAnother) {
+  HelpProcess process;
+  ASSERT_TRUE(Show(process, "Closed"));
+  ASSERT_TRUE(Shown("Closed"));
+  const pid_t pid = process.Pid();
+  // The window manager's close: WM_DELETE_WINDOW.
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = ClientNamed("Closed");
+  event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, event.xclient.window, False, NoEventMask, &event);
+  XFlush(fl_display);
+  ASSERT_TRUE(PumpUntil([&] { return !process.Running(); })) << "the viewer ended";
+  EXPECT_TRUE(Gone(pid)) << "and was reaped";
+  ASSERT_TRUE(Show(process, "Again"));
+  EXPECT_NE(process.Pid(), pid);
+  EXPECT_TRUE(Shown("Again"));
+}
+
+// A stopped viewer answers nothing, as one caught in a layout that does not end: a second after
+// a request it has not answered, the next request ends it and starts another; and one that does
+// not go after the quit request is ended a second later.
+TEST_F(HelpProcessTest, AViewerThatDoesNotAnswerIsEndedAndReplaced) {
+  HelpProcess process;
+  ASSERT_TRUE(Show(process, "Before"));
+  ASSERT_TRUE(Shown("Before"));
+  const pid_t stuck = process.Pid();
+  ASSERT_EQ(::kill(stuck, SIGSTOP), 0);
+  const auto asked = steady_clock::now();
+  ASSERT_TRUE(Show(process, "Unanswered"));
+  ASSERT_TRUE(
+      PumpUntil([&] { return steady_clock::now() - asked > std::chrono::milliseconds(1100); }));
+  ASSERT_TRUE(Show(process, "After"));
+  EXPECT_NE(process.Pid(), stuck);
+  EXPECT_TRUE(Gone(stuck)) << "the stopped viewer was ended and reaped";
+  ASSERT_TRUE(Shown("After"));
+
+  const pid_t second = process.Pid();
+  ASSERT_EQ(::kill(second, SIGSTOP), 0);
+  process.Quit();
+  ASSERT_TRUE(PumpUntil([&] { return !process.Running(); })) << "ended a second after the request";
+  EXPECT_TRUE(Gone(second));
+}
+
+TEST_F(HelpProcessTest, WithoutTheViewerProgramNothingStarts) {
+  HelpProcess::SetProgram((fs::path(temp_.path()) / "no-such-viewer").string());
+  HelpProcess process;
+  EXPECT_FALSE(Show(process, "Missing"));
+  EXPECT_FALSE(process.Running());
+}
+
+// Destroyed with the viewer still up, the clock's side ends it before it returns.
+TEST_F(HelpProcessTest, TheViewerEndsWithTheClocksSide) {
+  pid_t pid = -1;
+  {
+    HelpProcess process;
+    ASSERT_TRUE(Show(process, "Last"));
+    ASSERT_TRUE(Shown("Last"));
+    pid = process.Pid();
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);  // it cannot quit by itself
+  }
+  EXPECT_TRUE(Gone(pid));
+}
+
+}  // namespace
+}  // namespace platform::fltk::testing
