@@ -4,6 +4,7 @@
 // overwriting a file that exists; in a directory that has its zonalume.dat, --place moves that
 // place to the top. Then it changes to the directory and runs the clock (installed beside it)
 // with the clock's letters. No shell is involved: the clock is started with execv.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,9 +53,21 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// Opens /dev/null on each of descriptors 0-2 that is closed, so that no file the launcher makes
+// (a new zonalume.dat) takes the number of standard error and gets its messages.
+void OpenMissingStandardFds() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+      if (opened >= 0 && opened != fd) ::close(opened);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardFds();
   const LaunchOptions options = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", kName, options.error.c_str());

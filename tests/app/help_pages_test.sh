@@ -2,10 +2,11 @@
 # Help pages that stop the toolkit's help view, each planted as ZONALUME.HLP and opened with
 # Help > Index (real keys): a 4 MiB page of tables of 64 cells within tables of 64 cells (many
 # seconds of layout at each opening), a GIF whose 16 x 16 screen holds a 30000 x 30000 image
-# (the toolkit cannot allocate its pixels, and ends the process), and each PAGE
-# given (a page whose layout does not end). The viewer is a process of its own: with it busy
+# (the toolkit cannot allocate its pixels, and ends the process), and each PAGE given (a page
+# whose layout does not end). The viewer is a process of its own: with it busy
 # or gone, the clock paints every second (five ticks seen), then closing its window ends the
-# clock with status 0, nothing on standard error, and no viewer process left.
+# clock with status 0, nothing on standard error, and no viewer process left. Last, the clock
+# started with descriptors 0-2 closed opens /dev/null on them, and so does its viewer.
 #
 # usage: help_pages_test.sh PROGRAM [PAGE...]   (on an X display with a window manager)
 set -u
@@ -94,3 +95,35 @@ for page in "$pages"/*; do
   [ ! -s "$work/stderr" ] || fail "$name: the clock wrote: $(head -c 300 "$work/stderr")"
   echo "$test: $name: five ticks with the viewer open, then a clean close"
 done
+
+# Started with its standard files closed (`zonalume <&- >&- 2>&-`), the clock and its viewer hold
+# /dev/null there, so no library's warning goes into a socket such as the X connection.
+standard_files() {
+  local fd
+  for fd in 0 1 2; do
+    [ "$(readlink "/proc/$1/fd/$fd")" = /dev/null ] ||
+      fail "descriptor $fd of process $1 is $(readlink "/proc/$1/fd/$fd"), not /dev/null"
+  done
+}
+printf '<title>Plain</title><p>A plain page.</p>' >"$work/ZONALUME.HLP"
+(cd "$work" && exec "$program" <&- >&- 2>&-) &
+pid=$!
+main=$(find_window '^Zonalume - Harbour$') || fail "closed files: no main window appeared"
+wait_settled "$main" || fail "closed files: the main window did not settle"
+standard_files "$pid"
+activate_window "$main" || fail "closed files: the main window did not become active"
+xdotool key --clearmodifiers alt+h
+wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
+  fail "closed files: the Help menu did not open"
+xdotool key i
+find_window '^Plain$' >/dev/null || fail "closed files: the help viewer did not show the page"
+viewer=$(viewer_started) || fail "closed files: no help viewer process"
+standard_files "$viewer"
+activate_window "$main" || fail "closed files: the main window did not become active again"
+xdotool key --clearmodifiers alt+F4
+wait_exit "$pid" || fail "closed files: the clock did not end when its window was closed"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "closed files: the clock ended with status $status"
+echo "$test: started with its standard files closed, the clock and its viewer hold /dev/null"

@@ -412,6 +412,61 @@ TEST(HelpPageTest, ReferencesMadeAbsoluteImagesCheckedLongRunsBroken) {
   }
 }
 
+// An image's size is read from the file itself: every image of a GIF (a small screen can hold a
+// large image), a PNG's header, a JPEG's frame after its other segments.
+TEST(HelpPageTest, ImageSizesAreReadFromEveryImageInTheFile) {
+  ScopedTempDir temp;
+  const auto gif = [](const std::string& screen, const std::string& blocks) {
+    return "GIF89a" + screen + std::string("\x80\0\0\0\0\0\xff\xff\xff", 9) + blocks + ";";
+  };
+  // An image descriptor at x, y of w x h (two bytes each, little-endian), with one pixel's data.
+  const auto image = [](const char* place) {
+    return "," + std::string(place, 8) + std::string("\0\x02\x02\x44\x01\0", 6);
+  };
+  const std::string control("!\xf9\x04\0\0\0\0\0", 8);  // a graphic control extension
+  const std::string small("\x10\0\x10\0", 4);           // a 16 x 16 screen
+  const auto png = [](const char* size) {
+    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string(size, 8) +
+           std::string("\x08\x06\0\0\0", 5);
+  };
+  const auto jpeg = [](const char* size) {
+    return std::string("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20) +
+           std::string("\xff\xc0\0\x11\x08", 5) + std::string(size, 4) +
+           std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<ImageSize> size;
+  } table[] = {
+      {"one.gif", gif(small, image("\0\0\0\0\x10\0\x10\0")), ImageSize{16, 16}},
+      {"big-image.gif", gif(small, image("\0\0\0\0\x30\x75\x30\x75")), std::nullopt},
+      {"far-image.gif", gif(small, image("\xff\x0f\0\0\x10\0\x10\0")), std::nullopt},
+      {"second.gif",
+       gif(small,
+           control + image("\0\0\0\0\x10\0\x10\0") + control + image("\0\0\0\0\x01\x10\x01\0")),
+       std::nullopt},
+      {"within.gif", gif(small, control + image("\x08\0\x02\0\0\x01\x20\0")), ImageSize{264, 34}},
+      {"big-screen.gif", gif("\x30\x75\x30\x75", image("\0\0\0\0\x10\0\x10\0")), std::nullopt},
+      {"not-blocks.gif", gif(small, "x"), std::nullopt},
+      {"wide.png", png("\0\0\0\x64\0\0\0\x32"), ImageSize{100, 50}},
+      {"huge.png", png("\0\0\x13\x88\0\0\0\x0a"), std::nullopt},
+      {"photo.jpg", jpeg("\0\x50\0\x64"), ImageSize{100, 80}},
+      {"huge.jpg", jpeg("\0\x50\x13\x88"), std::nullopt},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.name);
+    const std::string path = temp.path() + "/" + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const std::optional<ImageSize> size = ShowableImageSize(path);
+    ASSERT_EQ(size.has_value(), c.size.has_value());
+    if (size) {
+      EXPECT_EQ(size->width, c.size->width);
+      EXPECT_EQ(size->height, c.size->height);
+    }
+  }
+}
+
 // What reaches the toolkit's layout stays within what it handles: columns, spans, nesting,
 // font sizes, attribute lengths; what is cut is left out, its text kept.
 TEST(HelpPageTest, TablesListsFontsAndAttributesAreKeptWithinBounds) {

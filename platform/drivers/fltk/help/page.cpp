@@ -63,7 +63,51 @@ std::uint32_t Little(const std::string& s, std::size_t at, int bytes) {
   return v;
 }
 
-// The width and height an image file's header states; false for an unknown format.
+// Skips the data sub-blocks at `at` (each a length byte and that many bytes, up to a block of
+// length 0); false when the file ends first.
+bool SkipSubBlocks(const std::string& h, std::size_t* at) {
+  while (*at < h.size()) {
+    const std::size_t length = static_cast<unsigned char>(h[*at]);
+    *at += 1 + length;
+    if (length == 0) return true;
+  }
+  return false;
+}
+
+// The area a GIF's images cover: its logical screen, and each image descriptor's place and size
+// (the toolkit allocates the pixels of the image it decodes, whatever the screen says). The
+// whole file is walked: a small screen can hold a large image anywhere after the first block.
+bool GifImageSize(const std::string& h, long* width, long* height) {
+  if (h.size() < 13) return false;
+  *width = Little(h, 6, 2);
+  *height = Little(h, 8, 2);
+  std::size_t at = 13;
+  const auto flags = static_cast<unsigned char>(h[10]);
+  if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the global colour table
+  while (at < h.size()) {
+    const auto block = static_cast<unsigned char>(h[at]);
+    if (block == 0x3B) break;  // the trailer
+    if (block == 0x21) {       // an extension: its label, then its sub-blocks
+      at += 2;
+      if (!SkipSubBlocks(h, &at)) break;
+    } else if (block == 0x2C) {  // an image descriptor
+      if (at + 10 > h.size()) break;
+      *width = std::max<long>(*width, Little(h, at + 1, 2) + Little(h, at + 5, 2));
+      *height = std::max<long>(*height, Little(h, at + 3, 2) + Little(h, at + 7, 2));
+      const auto local = static_cast<unsigned char>(h[at + 9]);
+      at += 10;
+      if (local & 0x80) at += 3u << ((local & 7) + 1);  // its local colour table
+      at += 1;                                          // the LZW code size
+      if (!SkipSubBlocks(h, &at)) break;
+    } else {
+      return false;  // not a GIF block: the toolkit's reading of it is not known
+    }
+  }
+  return true;
+}
+
+// The width and height an image file's header states (for a GIF, the largest of its screen
+// and its images); false for an unknown format.
 bool HeaderImageSize(const std::string& h, long* width, long* height) {
   if (h.size() >= 24 && h.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
     *width = Big(h, 16, 4);
@@ -71,9 +115,7 @@ bool HeaderImageSize(const std::string& h, long* width, long* height) {
     return true;
   }
   if (h.size() >= 10 && (h.compare(0, 6, "GIF87a") == 0 || h.compare(0, 6, "GIF89a") == 0)) {
-    *width = Little(h, 6, 2);
-    *height = Little(h, 8, 2);
-    return true;
+    return GifImageSize(h, width, height);
   }
   if (h.size() >= 26 && h.compare(0, 2, "BM") == 0) {
     *width = static_cast<std::int32_t>(Little(h, 18, 4));
@@ -229,8 +271,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, long limit) 
 }
 
 std::optional<ImageSize> ShowableImageSize(const std::string& path) {
-  // A JPEG's frame header may follow large metadata segments.
-  const auto head = ReadHead(path, kMaxImageBytes, 256 * 1024);
+  // The whole file: a JPEG's frame header may follow large metadata segments, and a GIF's
+  // images are anywhere in it.
+  const auto head = ReadHead(path, kMaxImageBytes, kMaxImageBytes);
   long width = 0, height = 0;
   if (!head || !HeaderImageSize(*head, &width, &height)) return std::nullopt;
   if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||

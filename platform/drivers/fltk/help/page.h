@@ -31,8 +31,9 @@ struct ImageSize {
 std::optional<std::string> ReadRegularFile(const std::string& path, long limit);
 
 // The size of the image at `path` when it is a regular PNG, GIF, JPEG or BMP file within the
-// bounds above, judged by its header (the file's own width and height, not the page's);
-// nothing for any other file.
+// bounds above, judged by the file itself, not the page: a PNG's header, a JPEG's frame, a BMP's
+// header, and a GIF's screen and every one of its images (each image's place and size); nothing
+// for any other file.
 std::optional<ImageSize> ShowableImageSize(const std::string& path);
 
 // What PrepareHelpPage asks of each image the page names: its size when it may be shown.
