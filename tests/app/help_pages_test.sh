@@ -2,8 +2,8 @@
 # Help pages that stop the toolkit's help view, each planted as ZONALUME.HLP and opened with
 # Help > Index (real keys): a 4 MiB page of tables of 64 cells within tables of 64 cells (many
 # seconds of layout at each opening), a GIF whose 16 x 16 screen holds a 30000 x 30000 image
-# (the toolkit cannot allocate its pixels, and ends the process), and each PAGE given (a page
-# whose layout does not end). The viewer is a process of its own: with it busy
+# (the toolkit cannot allocate its pixels, and ends the process), a page whose layout does not
+# end in any test's time, and each PAGE given (a page the fuzzing run found stopping the view). The viewer is a process of its own: with it busy
 # or gone, the clock paints every second (five ticks seen), then closing its window ends the
 # clock with status 0, nothing on standard error, and no viewer process left. Last, the clock
 # started with descriptors 0-2 closed opens /dev/null on them, and so does its viewer.
@@ -38,6 +38,14 @@ unit="<table border=1><tr>$(for _ in {1..64}; do printf '<td>%s</td>' "$inner"; 
     size=$((size + ${#unit}))
   done
 } >"$pages/tables.htm"
+# The endless page: 200 KB of words, then a table of WIDTH=100% in a list. Each pass of the
+# view's layout finds the table, with the list's margin, wider than the page, widens the page by
+# that margin and starts again from the top: hours of passes (2 KB of words take 15 s).
+{
+  printf '<title>Endless</title><p>'
+  for ((i = 0; i < 20000; i++)); do printf 'word%04d ' "$i"; done
+  printf '<ul><li><table width="100%%"><tr><td>cell</td></tr></table></li></ul>'
+} >"$pages/endless.htm"
 # The GIF: a 16 x 16 logical screen whose image is 30000 x 30000.
 printf 'GIF89a\x10\0\x10\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x30\x75\x30\x75\0\x02\x02\x44\x01\0;' \
   >"$work/screen.gif"
