@@ -91,22 +91,25 @@ test-sanitize: test-deps
 fuzz: deps
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readers fuzz_help
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readers fuzz_help fuzz_help_layout \
+	  zonalume zonalume-help
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-help
 	$(FUZZ_DIR)/fuzz/fuzz_readers -max_total_time=$(FUZZ_READERS_SECONDS) -max_len=4096 \
 	  $(FUZZ_DIR)/corpus fuzz/seeds
-	# The toolkit and the font library keep caches for the life of the process, which the leak
-	# checker would take for leaks; the reader's own memory is watched by AddressSanitizer.
-	# Known open faults of FLTK's view remain on pages that pass the reader: it lays some tangled
-	# nested tables out for ever, and reads a few bytes past the end of some pages. An input that
-	# takes more than 10 s, or that the sanitizers stop, is written to $(FUZZ_DIR)/help-finding-*
-	# and ends this part of the run without failing it; the reader's own code is held to the
-	# sanitizers by the tests (make test-sanitize).
-	env -u DISPLAY ASAN_OPTIONS=detect_leaks=0:exitcode=0 scripts/with-display.sh \
-	  $(FUZZ_DIR)/fuzz/fuzz_help \
-	  -max_total_time=$(FUZZ_HELP_SECONDS) -timeout=10 -timeout_exitcode=0 -error_exitcode=0 \
-	  -max_len=4096 -artifact_prefix=$(FUZZ_DIR)/help-finding- $(FUZZ_DIR)/corpus-help \
-	  fuzz/help-seeds
+	# The help page reader runs under the sanitizers, and a fault of its own fails the run; the
+	# toolkit lays each page out in a process of its own, and a page it lays out for ever (more
+	# than 3 s) or crashes on is written to $(FUZZ_DIR)/help-endless-* or help-toolkit-* and the
+	# run goes on. Those pages are then each the real clock's help file (at most the first 10 of
+	# them, to keep the run short): the run fails if one of them stops the clock.
+	rm -f $(FUZZ_DIR)/help-endless-* $(FUZZ_DIR)/help-toolkit-*
+	env -u DISPLAY ZL_HELP_FINDINGS=$(FUZZ_DIR) scripts/with-display.sh $(FUZZ_DIR)/fuzz/fuzz_help \
+	  -max_total_time=$(FUZZ_HELP_SECONDS) -timeout=60 -report_slow_units=60 -max_len=4096 \
+	  -artifact_prefix=$(FUZZ_DIR)/help-fault- $(FUZZ_DIR)/corpus-help fuzz/help-seeds
+	findings=$$(ls $(FUZZ_DIR)/help-endless-* $(FUZZ_DIR)/help-toolkit-* 2>/dev/null | head -n 10); \
+	  if [ -n "$$findings" ]; then \
+	    env -u DISPLAY scripts/with-display.sh tests/app/help_pages_test.sh \
+	      "$(abspath $(FUZZ_DIR))/shell/zonalume" $$findings; \
+	  fi
 
 bench: test-deps
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

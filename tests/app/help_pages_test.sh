@@ -3,10 +3,12 @@
 # Help > Index (real keys): a 4 MiB page of tables of 64 cells within tables of 64 cells (many
 # seconds of layout at each opening), a GIF whose 16 x 16 screen holds a 30000 x 30000 image
 # (the toolkit cannot allocate its pixels, and ends the process), a page whose layout does not
-# end in any test's time, and each PAGE given (a page the fuzzing run found stopping the view). The viewer is a process of its own: with it busy
+# end in any test's time; or each PAGE given (a page the fuzzing run found stopping the view). The viewer is a process of its own: with it busy
 # or gone, the clock paints every second (five ticks seen), then closing its window ends the
 # clock with status 0, nothing on standard error, and no viewer process left. Last, the clock
 # started with descriptors 0-2 closed opens /dev/null on them, and so does its viewer.
+#
+# With PAGEs given, only those are planted (`make fuzz` checks its findings so).
 #
 # usage: help_pages_test.sh PROGRAM [PAGE...]   (on an X display with a window manager)
 set -u
@@ -27,29 +29,32 @@ printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 pages="$work/pages"
 mkdir "$pages"
 
-# The tables page: rows of 64 cells, each holding a table of 64 cells, to 4 MiB.
-inner="<table border=1><tr>$(printf '%.0s<td>cell</td>' {1..64})</tr></table>"
-unit="<table border=1><tr>$(for _ in {1..64}; do printf '<td>%s</td>' "$inner"; done)</tr></table>"
-{
-  printf '<title>Tables</title>'
-  size=19
-  while [ $((size + ${#unit})) -le $((4 << 20)) ]; do
-    printf '%s' "$unit"
-    size=$((size + ${#unit}))
-  done
-} >"$pages/tables.htm"
-# The endless page: 200 KB of words, then a table of WIDTH=100% in a list. Each pass of the
-# view's layout finds the table, with the list's margin, wider than the page, widens the page by
-# that margin and starts again from the top: hours of passes (2 KB of words take 15 s).
-{
-  printf '<title>Endless</title><p>'
-  for ((i = 0; i < 20000; i++)); do printf 'word%04d ' "$i"; done
-  printf '<ul><li><table width="100%%"><tr><td>cell</td></tr></table></li></ul>'
-} >"$pages/endless.htm"
-# The GIF: a 16 x 16 logical screen whose image is 30000 x 30000.
-printf 'GIF89a\x10\0\x10\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x30\x75\x30\x75\0\x02\x02\x44\x01\0;' \
-  >"$work/screen.gif"
-printf '<title>Screen</title><p>An image: <img src="screen.gif"></p>' >"$pages/screen.htm"
+given=$(($# > 0))
+if [ "$given" -eq 0 ]; then
+  # The tables page: rows of 64 cells, each holding a table of 64 cells, to 4 MiB.
+  inner="<table border=1><tr>$(printf '%.0s<td>cell</td>' {1..64})</tr></table>"
+  unit="<table border=1><tr>$(for _ in {1..64}; do printf '<td>%s</td>' "$inner"; done)</tr></table>"
+  {
+    printf '<title>Tables</title>'
+    size=19
+    while [ $((size + ${#unit})) -le $((4 << 20)) ]; do
+      printf '%s' "$unit"
+      size=$((size + ${#unit}))
+    done
+  } >"$pages/tables.htm"
+  # The endless page: 200 KB of words, then a table of WIDTH=100% in a list. Each pass of the
+  # view's layout finds the table, with the list's margin, wider than the page, widens the page
+  # by that margin and starts again from the top: hours of passes (2 KB of words take 15 s).
+  {
+    printf '<title>Endless</title><p>'
+    for ((i = 0; i < 20000; i++)); do printf 'word%04d ' "$i"; done
+    printf '<ul><li><table width="100%%"><tr><td>cell</td></tr></table></li></ul>'
+  } >"$pages/endless.htm"
+  # The GIF: a 16 x 16 logical screen whose image is 30000 x 30000.
+  printf 'GIF89a\x10\0\x10\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\x30\x75\x30\x75\0\x02\x02\x44\x01\0;' \
+    >"$work/screen.gif"
+  printf '<title>Screen</title><p>An image: <img src="screen.gif"></p>' >"$pages/screen.htm"
+fi
 for page in "$@"; do
   cp "$page" "$pages/" || fail "no page $page"
 done
@@ -82,8 +87,6 @@ for page in "$pages"/*; do
   wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
     fail "$name: the Help menu did not open"
   xdotool key i
-  viewer=$(wait_until "the help viewer to start" "$ZL_WAIT_SECONDS" viewer_started) ||
-    fail "$name: no help viewer started"
   rm -f "$work/last.png"
   wait_until "a first picture" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "$name: no picture"
   # A tick every second: each within 3 s, where a layout in the clock's own process would stop
@@ -92,6 +95,12 @@ for page in "$pages"/*; do
     wait_until "tick $tick" 3 ticked >/dev/null ||
       fail "$name: the clock stopped after $((tick - 1)) ticks with the viewer open"
   done
+  # The viewer, after the ticks (a wait for it first would give a clock that is stopped time
+  # to come back). A page given may have ended its viewer; the built-in ones keep it running.
+  if ! viewer=$(viewer_started); then
+    [ "$given" -eq 1 ] || fail "$name: no help viewer is running"
+    viewer=""
+  fi
   activate_window "$main" || fail "$name: the main window did not become active again"
   xdotool key --clearmodifiers alt+F4
   wait_exit "$pid" || fail "$name: the clock did not end when its window was closed"
@@ -99,7 +108,7 @@ for page in "$pages"/*; do
   status=$?
   pid=""
   [ "$status" -eq 0 ] || fail "$name: the clock ended with status $status"
-  wait_exit "$viewer" || fail "$name: the help viewer $viewer is still running"
+  [ -z "$viewer" ] || wait_exit "$viewer" || fail "$name: the help viewer $viewer is still running"
   [ ! -s "$work/stderr" ] || fail "$name: the clock wrote: $(head -c 300 "$work/stderr")"
   echo "$test: $name: five ticks with the viewer open, then a clean close"
 done
