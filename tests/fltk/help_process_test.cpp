@@ -23,28 +23,37 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
 
+// A connection of the test's own for looking at the viewer's windows: one of them can go while
+// it is read, and the error that gives is this connection's, not the driver's (whose errors
+// fail the test).
+Display* Looker() {
+  static Display* display = XOpenDisplay(nullptr);
+  return display;
+}
+
 // The top-level X window of another client whose _NET_WM_NAME is `name` (0 when none), from
 // the window manager's client list.
 Window ClientNamed(const std::string& name) {
+  Display* const looker = Looker();
   Atom type = 0;
   int format = 0;
   unsigned long count = 0, rest = 0;
   unsigned char* data = nullptr;
-  const Atom list = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
-  if (XGetWindowProperty(fl_display, DefaultRootWindow(fl_display), list, 0, 1024, False, XA_WINDOW,
-                         &type, &format, &count, &rest, &data) != Success ||
+  const Atom list = XInternAtom(looker, "_NET_CLIENT_LIST", False);
+  if (XGetWindowProperty(looker, DefaultRootWindow(looker), list, 0, 1024, False, XA_WINDOW, &type,
+                         &format, &count, &rest, &data) != Success ||
       data == nullptr) {
     return 0;
   }
   Window found = 0;
-  const Atom netName = XInternAtom(fl_display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+  const Atom netName = XInternAtom(looker, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(looker, "UTF8_STRING", False);
   for (unsigned long i = 0; i < count && found == 0; ++i) {
     const Window w = reinterpret_cast<Window*>(data)[i];
     unsigned char* text = nullptr;
     unsigned long length = 0;
-    if (XGetWindowProperty(fl_display, w, netName, 0, 1024, False, utf8, &type, &format, &length,
-                           &rest, &text) == Success &&
+    if (XGetWindowProperty(looker, w, netName, 0, 1024, False, utf8, &type, &format, &length, &rest,
+                           &text) == Success &&
         text != nullptr) {
       if (std::string(reinterpret_cast<char*>(text), length) == name) found = w;
       XFree(text);
@@ -111,12 +120,12 @@ TEST_F(HelpProcessTest, AViewerClosedByItsUserIsReapedAndTheNextRequestStartsAno
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = ClientNamed("Closed");
-  event.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+  event.xclient.message_type = XInternAtom(Looker(), "WM_PROTOCOLS", False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(Looker(), "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(fl_display, event.xclient.window, False, NoEventMask, &event);
-  XFlush(fl_display);
+  XSendEvent(Looker(), event.xclient.window, False, NoEventMask, &event);
+  XFlush(Looker());
   ASSERT_TRUE(PumpUntil([&] { return !process.Running(); })) << "the viewer ended";
   EXPECT_TRUE(Gone(pid)) << "and was reaped";
   ASSERT_TRUE(Show(process, "Again"));
