@@ -6,7 +6,8 @@
 # end in any test's time; or each PAGE given (a page the fuzzing run found stopping the view). The viewer is a process of its own: with it busy
 # or gone, the clock paints every second (five ticks seen), then closing its window ends the
 # clock with status 0, nothing on standard error, and no viewer process left. Last, the clock
-# started with descriptors 0-2 closed opens /dev/null on them, and so does its viewer.
+# started with descriptors 0-2 closed opens /dev/null on them, and so does its viewer; and a
+# clock killed with SIGKILL takes its viewer with it.
 #
 # With PAGEs given, only those are planted (`make fuzz` checks its findings so).
 #
@@ -144,3 +145,30 @@ status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "closed files: the clock ended with status $status"
 echo "$test: started with its standard files closed, the clock and its viewer hold /dev/null"
+
+# A clock that is killed takes its viewer with it.
+(cd "$work" && exec "$program" 2>/dev/null) &
+pid=$!
+main=$(find_window '^Zonalume - Harbour$') || fail "killed: no main window appeared"
+wait_settled "$main" || fail "killed: the main window did not settle"
+activate_window "$main" || fail "killed: the main window did not become active"
+xdotool key --clearmodifiers alt+h
+wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
+  fail "killed: the Help menu did not open"
+xdotool key i
+find_window '^Plain$' >/dev/null || fail "killed: the help viewer did not show the page"
+viewer=$(viewer_started) || fail "killed: no help viewer process"
+{
+  kill -KILL "$pid"
+  wait "$pid"
+} 2>/dev/null  # (no note of the killed job)
+pid=""
+# Orphaned, it is reaped by whoever adopts it, which may not be at once: ended is enough.
+ended() {
+  local state
+  state=$(sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$1/status" 2>/dev/null)
+  [ -z "$state" ] || [ "$state" = Z ] || { echo "process $1 is in state $state"; return 1; }
+}
+wait_until "the viewer to end" "$ZL_WAIT_SECONDS" ended "$viewer" >/dev/null ||
+  fail "killed: the help viewer $viewer outlived its clock"
+echo "$test: a killed clock's viewer ended with it"
