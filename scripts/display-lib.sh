@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Shell helpers for everything that drives programs on an X display: a private Xvfb with
 # openbox, and waits for states (a window shown, settled, gone; a process ended) that poll with
 # a generous bound and, on the bound, say what they waited for and what they saw. Sourced by
-# scripts/with-display.sh, scripts/find-window.sh, the display tests and the screenshot script.
+# scripts/with-display.sh, scripts/find-window.sh, the test harness (scripts/test-harness.sh)
+# and the screenshot script.
 #
 # The waits never sleep a fixed time to let something happen: they poll, and return 1 on the
 # bound after saying so on standard error; the caller says what then failed.
@@ -12,8 +14,11 @@
 
 # The path of libfaketime's preload library (Debian package faketime), or nothing.
 find_libfaketime() {
-  ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null |
-    head -n 1
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+    [ -e "$lib" ] && { echo "$lib"; return 0; }
+  done
+  return 0
 }
 
 # wait_until WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; on the bound
@@ -136,10 +141,10 @@ wait_settled() {
 # one (keys then go to it). A request made while the window manager is busy can come to
 # nothing, and `xdotool windowactivate --sync` can return before the focus has moved.
 activate_window() {
-  local end=$((SECONDS + ZL_WAIT_SECONDS)) active="" try
+  local end=$((SECONDS + ZL_WAIT_SECONDS)) active="" _
   while :; do
     xdotool windowactivate "$1" >/dev/null 2>&1
-    for try in 1 2 3 4 5 6 7 8 9 10; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
       active=$(xdotool getactivewindow 2>/dev/null)
       [ "$active" = "$1" ] && return 0
       sleep 0.1
@@ -156,7 +161,7 @@ wait_exit() {
   wait_until "process $1 to end" "$ZL_WAIT_SECONDS" process_gone "$1" >/dev/null
 }
 
-# ---- The opening of a display test script.
+# ---- The opening of a display test script not yet on scripts/test-harness.sh.
 
 # open_test_work_dir: a test script that starts the program needs a display, a temporary
 # directory and, at its exit, the program ended and the directory gone. Ends the script
@@ -196,7 +201,8 @@ start_private_display() {
     rm -f "$fdfile"
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$fdfile")"
+  DISPLAY=":$(head -n1 "$fdfile")"
+  export DISPLAY
   rm -f "$fdfile"
   if [ -n "$dpi" ]; then
     echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || { echo "xrdb failed" >&2; return 1; }

@@ -9,27 +9,12 @@
 #
 # usage: clock_set_test.sh PROGRAM
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 libfaketime=$(find_libfaketime)
-
-fail() {
-  echo "clock_set_test: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # start NAME OFFSET: the program in its own directory with one location of offset 0, named
 # NAME (seven letters each, so every window has the same size), under a faked clock read from
@@ -46,7 +31,7 @@ start() {
   (cd "$work/$name" && LD_PRELOAD=$libfaketime FAKETIME_TIMESTAMP_FILE="$work/$name.offset" \
     FAKETIME_NO_CACHE=1 NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     exec "$program" >/dev/null) &
-  pids+=($!)
+  track $!
   wid=$(find_window "^Zonalume - $name\$") || fail "no window for $name appeared"
 }
 

@@ -6,22 +6,12 @@
 #
 # usage: desktop_test.sh PROGRAM DATA_DIR
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 data=$2
-
-fail() {
-  echo "desktop_test: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
 [ -f "$data/zonalume.dat" ] || fail "no $data/zonalume.dat"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp "$data"/* "$work"/
 
 # Two places; the first one's name makes the title.
@@ -30,6 +20,7 @@ title="Zonalume - Kathmandu"
 
 (cd "$work" && exec "$program") &
 pid=$!
+track "$pid"
 
 wid=$(find_window "^Zonalume - ") || fail "no window titled \"Zonalume - ...\" appeared"
 # The first paint re-titles and re-sizes.
@@ -47,7 +38,7 @@ want_h=50
 menu=25
 geometry=$(xwininfo -id "$wid" | sed -n 's/^ *\(Width\|Height\): *\([0-9]*\)/\2/p' | tr '\n' ' ')
 read -r got_w got_h <<<"$geometry"
-[ "$got_w" = "$want_w" ] && [ "$got_h" = "$want_h" ] ||
+[[ $got_w = "$want_w" && $got_h = "$want_h" ]] ||
   fail "window is ${got_w}x${got_h}, expected ${want_w}x${want_h}"
 
 # The client area below the menu bar: mostly white, with dark pixels where the time is drawn.
@@ -63,8 +54,7 @@ awk -v d="$darkest" -v m="$mean" 'BEGIN { exit !(d < 0.3 && m > 0.7) }' ||
 activate_window "$wid" || fail "window $wid was not activated"
 xdotool key --clearmodifiers alt+F4 2>/dev/null
 wait_exit "$pid" || fail "the program did not end after its window was closed"
-wait "$pid"
+reap "$pid"
 status=$?
-pid=
 [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 echo "desktop_test: \"$title\" ${got_w}x${got_h}, time drawn, closed with status 0"

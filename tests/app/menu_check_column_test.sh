@@ -5,7 +5,6 @@
 #
 # usage: menu_check_column_test.sh PROGRAM
 set -u
-test=menu_check_column_test
 # shellcheck source=wide_clock.sh
 source "$(dirname "$0")/wide_clock.sh"
 
@@ -55,7 +54,7 @@ read -r _ _ show chime _ <<<"${rows//\'/}"
 # "Chime" the first run is its first letter.
 read -r _ show_text _ < <(lit_runs "$show")
 read -r chime_text _ < <(lit_runs "$chime")
-[ -n "${show_text:-}" ] && [ -n "${chime_text:-}" ] || fail "no text found in the menu rows"
+[[ -n ${show_text:-} && -n ${chime_text:-} ]] || fail "no text found in the menu rows"
 if [ $((chime_text - show_text)) -gt 1 ] || [ $((show_text - chime_text)) -gt 1 ]; then
   fail "\"Chime\" starts at x $chime_text, \"Show Seconds\" at x $show_text: no common check column"
 fi

@@ -5,7 +5,6 @@
 #
 # usage: menu_clock_test.sh PROGRAM
 set -u
-test=menu_clock_test
 # shellcheck source=wide_clock.sh
 source "$(dirname "$0")/wide_clock.sh"
 

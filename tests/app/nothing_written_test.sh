@@ -10,30 +10,19 @@
 #
 # usage: nothing_written_test.sh PROGRAM DATA_DIR   (on an X display with a window manager)
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
-test=nothing_written_test
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$(realpath "$1")
 data=$2
-
-fail() {
-  echo "$test: $*" >&2
-  [ -n "${trace:-}" ] && [ -s "$trace" ] && echo "$test: the trace is kept in $trace" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
 command -v strace >/dev/null || fail "strace is not installed"
 
-work=$(mktemp -d)
 home=$(mktemp -d)
+remove_home() { rm -rf "$home"; }
+at_teardown remove_home
+# The kernel's record, kept when the test fails.
 trace=$(mktemp)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work" "$home"
-}
-trap cleanup EXIT
+keep_on_failure "$trace"
 cp "$data"/* "$work"/
 
 # Only HOME tells the program where the user's files are: the XDG variables are removed so
@@ -44,6 +33,7 @@ cp "$data"/* "$work"/
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   strace -f -qq -o "$trace" -e trace=%file,ftruncate "$program" >/dev/null) &
 pid=$!
+track "$pid"
 
 # Waits for a window titled PATTERN and activates it; prints its id (in $(...): the caller
 # exits when it fails).
@@ -105,9 +95,8 @@ import -window "$main" "$work/before.png" 2>/dev/null || fail "cannot take a scr
 wait_until "the clock to tick" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "the clock did not tick"
 key alt+F4
 wait_exit "$pid" || fail "the program did not end when its window was closed"
-wait "$pid"
+reap "$pid"
 status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 # The trace holds the run: the data file and both help files were opened (for reading).
@@ -120,6 +109,5 @@ writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMP
 $writes"
 left=$(find "$home" -mindepth 1)
 [ -z "$left" ] || fail "HOME is not empty after the run: $left"
-rm -f "$trace"
 echo "$test: start, Location, About, Help Index, Using Help and close wrote nothing" \
   "($(id -un))"

@@ -9,33 +9,18 @@
 #
 # usage: place_zone_test.sh PROGRAM BELL_WATCH SHOTS_DIR
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 bell_watch=$2
 shots=$3
 libfaketime=$(find_libfaketime)
-
-fail() {
-  echo "place_zone_test: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
-
-work=$(mktemp -d)
 mkdir -p "$shots"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 "$bell_watch" >"$work/bells" &
-pids+=($!)
+track $!
 wait_until "the bell watcher" "$ZL_WAIT_SECONDS" grep -q ready "$work/bells" ||
   fail "the bell watcher did not start"
 
@@ -54,8 +39,8 @@ start() {
   printf '[Zonalume]\nTZ=GMT0\n' >"$work/$1/zonalume.ini"
   (cd "$work/$1" && LD_PRELOAD=$libfaketime FAKETIME_TIMESTAMP_FILE="$work/offset" \
     NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    exec "$program" $3 >/dev/null) &
-  pids+=($!)
+    exec "$program" ${3:+"$3"} >/dev/null) &
+  track $!
   wid=$(find_window "^Zonalume - $1\$") || fail "no window for $1 appeared"
   wait_settled "$wid" || fail "the window of $1 did not settle"
 }

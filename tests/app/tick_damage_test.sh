@@ -7,20 +7,15 @@
 #
 # usage: tick_damage_test.sh PROGRAM DAMAGE_AREA   (on an X display with a window manager)
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
-test=tick_damage_test
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$(realpath "$1")
 damage_area=$2
-fail() {
-  echo "$test: $*" >&2
-  exit 1
-}
-open_test_work_dir
 printf 'Singapore:8\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 (cd "$work" && exec "$program" >/dev/null) &
-pid=$!
+track $!
 wid=$(find_window "^Zonalume - Singapore$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
   fail "no main window appeared"
 # The first paint fits the window and the window manager maps it; then only ticks.
@@ -36,7 +31,7 @@ while read -r _ area _ box; do
   height=${box#*x}
   height=${height%%+*}
   top=${box##*+}
-  [ "$top" -ge 25 ] && [ $((top + height)) -le 42 ] ||
+  { [ "$top" -ge 25 ] && [ $((top + height)) -le 42 ]; } ||
     fail "a paint outside the clock's text row: $box (${area#area=} pixels)"
 done <"$work/paints"
 median=$(sed -n 's/^paint area=\([0-9]*\).*/\1/p' "$work/paints" | sort -n |

@@ -12,27 +12,14 @@
 #
 # usage: zone_years_test.sh PROGRAM SHOTS_DIR
 set -u
-test=zone_years_test
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 shots=$2
 libfaketime=$(find_libfaketime)
-
-fail() {
-  echo "$test: $*" >&2
-  exit 1
-}
-
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
-open_test_work_dir
 mkdir -p "$shots"
-pids=()
-stop_all() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  close_test_work_dir
-}
-trap stop_all EXIT
 
 # The reference zone: a fixed UTC+1 named BST.
 mkdir -p "$work/zones"
@@ -56,7 +43,7 @@ start() {
   (cd "$work/$1" && exec env LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$work/offset" \
     NO_FAKE_STAT=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     ${3:+"TZDIR=$3"} "$program" >/dev/null 2>"$work/$1/stderr") &
-  pids+=($!)
+  track $!
   wid=$(find_window "^Zonalume - $1\$") || fail "no window for $1 appeared"
   wait_settled "$wid" || fail "the window of $1 did not settle"
 }

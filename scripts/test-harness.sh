@@ -1,0 +1,97 @@
+# shellcheck shell=bash
+# The harness every shell test runs on: one setup, one teardown, one way to fail. A test
+#
+#   source "$(dirname "$0")/../../scripts/test-harness.sh"
+#   test_setup --display            # or --no-display, for a test that needs no X display
+#   (cd "$work" && exec "$program") &
+#   track $!                        # ended by the teardown if it still runs
+#   ... || fail "what went wrong"   # ends the test; `problem` notes a fault and goes on
+#
+# test_setup names the test after its script ($test), makes the temporary directory $work
+# and sets the one EXIT trap. The teardown ends every tracked process still running, runs the
+# steps given to at_teardown and removes $work; a test that noted a problem fails. The waits
+# of scripts/display-lib.sh come with it.
+
+# shellcheck source=display-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/display-lib.sh"
+
+# test_setup --display|--no-display: with --display, a test without an X display ends at once,
+# saying so.
+test_setup() {
+  test=${0##*/}
+  test=${test%.sh}
+  work=""
+  zl_tracked=()
+  zl_teardown_steps=()
+  zl_kept=()
+  zl_problems=0
+  trap test_teardown EXIT
+  case ${1:-} in
+    --display) [ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)" ;;
+    --no-display) ;;
+    *) fail "test_setup takes --display or --no-display, not '${1:-}'" ;;
+  esac
+  work=$(mktemp -d) || fail "cannot make a temporary directory"
+}
+
+# fail MESSAGE: says what went wrong, named by the test, and ends it with status 1. Inside
+# $(...) it ends only that subshell: the caller adds `|| exit 1`.
+fail() {
+  echo "$test: $*" >&2
+  exit 1
+}
+
+# problem MESSAGE: says what went wrong and goes on; the test then ends with status 1.
+problem() {
+  echo "$test: $*" >&2
+  zl_problems=$((zl_problems + 1))
+}
+
+# track PID: the teardown ends the process if it still runs then.
+track() {
+  zl_tracked+=("$1")
+}
+
+# reap PID: waits for the tracked process (which has ended, or is about to: wait_exit bounds
+# the wait), forgets it and returns its exit status.
+reap() {
+  local status i
+  wait "$1"
+  status=$?
+  for i in "${!zl_tracked[@]}"; do
+    [ "${zl_tracked[i]}" = "$1" ] && unset 'zl_tracked[i]'
+  done
+  return "$status"
+}
+
+# at_teardown FUNCTION: the teardown calls FUNCTION, after the tracked processes have ended.
+at_teardown() {
+  zl_teardown_steps+=("$1")
+}
+
+# keep_on_failure FILE: FILE, outside $work, is removed when the test passes and kept and named
+# when it fails.
+keep_on_failure() {
+  zl_kept+=("$1")
+}
+
+test_teardown() {
+  local status=$? p step
+  for p in "${zl_tracked[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${zl_tracked[@]}"; do wait "$p" 2>/dev/null; done
+  zl_tracked=()
+  for step in "${zl_teardown_steps[@]}"; do "$step"; done
+  if [ "$status" -eq 0 ] && [ "$zl_problems" -gt 0 ]; then
+    echo "$test: $zl_problems problem(s), see above" >&2
+    status=1
+  fi
+  for p in "${zl_kept[@]}"; do
+    if [ "$status" -eq 0 ]; then
+      rm -rf "$p"
+    elif [ -e "$p" ]; then
+      echo "$test: $p is kept" >&2
+    fi
+  done
+  [ -n "$work" ] && rm -rf "$work"
+  exit "$status"
+}

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The shell tests' harness (scripts/test-harness.sh) on small scripts that use it: a failure
+# ends the script with status 1 in the test's name, and its tracked process and its directory
+# go with it; a noted problem fails a script that runs to its end; reap gives a process's
+# status; the teardown steps run; a file kept on failure goes when the script passes.
+#
+# This script does not run on the harness it tests: its verdict, its directory and its trap
+# are its own.
+#
+# usage: harness_test.sh SOURCE_DIR
+set -u
+harness=$1/scripts/test-harness.sh
+failures=0
+problem() {
+  echo "harness_test: $*" >&2
+  failures=$((failures + 1))
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# case_script NAME BODY: a script NAME.sh on the harness, without a display, running BODY; it
+# writes its directory to NAME.work.
+case_script() {
+  printf '%s\n' '#!/usr/bin/env bash' 'set -u' "source '$harness'" 'test_setup --no-display' \
+    "echo \"\$work\" >'$work/$1.work'" "$2" >"$work/$1.sh"
+  chmod +x "$work/$1.sh"
+}
+# run_case NAME STATUS MESSAGE: the script ends with STATUS, MESSAGE (when given) on its
+# standard error, and its directory removed.
+run_case() {
+  local got err
+  # A teardown that waits for a process it did not end would wait for ever.
+  env -u DISPLAY timeout 60 "$work/$1.sh" >/dev/null 2>"$work/$1.err"
+  got=$?
+  err=$(cat "$work/$1.err")
+  [ "$got" = "$2" ] || problem "$1: status $got, expected $2 ($err)"
+  [ -z "$3" ] || grep -qxF -e "$3" "$work/$1.err" || problem "$1: said '$err', expected '$3'"
+  [ -s "$work/$1.work" ] || { problem "$1: wrote no directory"; return; }
+  [ ! -e "$(cat "$work/$1.work")" ] || problem "$1: its directory was left"
+}
+
+# A failure with a process running: both end, the process by the teardown.
+case_script failing "sleep 300 & track \$!; echo \$! >'$work/failing.pid'; fail 'it broke'; echo after"
+run_case failing 1 "failing: it broke"
+pid=$(cat "$work/failing.pid")
+! kill -0 "$pid" 2>/dev/null || { problem "failing: its process $pid is still running"; kill "$pid"; }
+
+# A failure inside $(...) ends only that subshell; the caller's `|| exit 1` ends the script.
+case_script in_subshell "x=\$(fail 'inner') || exit 1; echo after >&2"
+run_case in_subshell 1 "in_subshell: inner"
+grep -q after "$work/in_subshell.err" && problem "in_subshell: the script went on after the failure"
+
+# Problems: the script goes on to its end and then fails.
+case_script problems "problem one; problem two; echo 'went on' >&2"
+run_case problems 1 "problems: 2 problem(s), see above"
+grep -q 'went on' "$work/problems.err" || problem "problems: the script stopped at a problem"
+
+# reap: the status of a tracked process, which the teardown then leaves alone.
+case_script reaped "sh -c 'exit 3' & p=\$!; track \$p; reap \$p; s=\$?; [ \$s = 3 ] || fail \"reap gave \$s\""
+run_case reaped 0 ""
+
+# A passing script: the teardown steps run, the file kept on failure goes.
+case_script passing "step() { echo 'step ran' >&2; }; at_teardown step
+f=\$(mktemp); echo \"\$f\" >'$work/passing.kept'; keep_on_failure \"\$f\""
+run_case passing 0 "step ran"
+[ ! -e "$(cat "$work/passing.kept")" ] || problem "passing: the file kept on failure was left"
+
+# A failing script keeps that file and names it.
+case_script keeping "f=\$(mktemp); echo \"\$f\" >'$work/keeping.kept'; keep_on_failure \"\$f\"; fail no"
+run_case keeping 1 "keeping: no"
+kept=$(cat "$work/keeping.kept")
+grep -qxF "keeping: $kept is kept" "$work/keeping.err" || problem "keeping: did not name $kept"
+[ -e "$kept" ] || problem "keeping: the file kept on failure was removed"
+rm -f "$kept"
+
+# A display test without a display, and a setup called wrongly, say so.
+printf '%s\n' '#!/usr/bin/env bash' "source '$harness'" 'test_setup --display' >"$work/no_x.sh"
+printf '%s\n' '#!/usr/bin/env bash' "source '$harness'" 'test_setup --fast' >"$work/bad_setup.sh"
+chmod +x "$work/no_x.sh" "$work/bad_setup.sh"
+for name in no_x bad_setup; do
+  env -u DISPLAY "$work/$name.sh" 2>"$work/$name.err"
+  [ $? = 1 ] || problem "$name: did not end with status 1"
+done
+grep -qxF 'no_x: no X display (run under scripts/with-display.sh)' "$work/no_x.err" ||
+  problem "no_x: said '$(cat "$work/no_x.err")'"
+grep -qxF "bad_setup: test_setup takes --display or --no-display, not '--fast'" \
+  "$work/bad_setup.err" || problem "bad_setup: said '$(cat "$work/bad_setup.err")'"
+[ "$failures" = 0 ] || exit 1
+echo "harness_test: fail, problem, track, reap, at_teardown and keep_on_failure"
