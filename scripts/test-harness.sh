@@ -8,9 +8,9 @@
 #   ... || fail "what went wrong"   # ends the test; `problem` notes a fault and goes on
 #
 # test_setup names the test after its script ($test), makes the temporary directory $work
-# and sets the one EXIT trap. The teardown ends every tracked process still running, runs the
-# steps given to at_teardown and removes $work; a test that noted a problem fails. The waits
-# of scripts/display-lib.sh come with it.
+# and sets the one EXIT trap. The teardown ends every tracked process still running (SIGTERM,
+# SIGKILL after the waits' bound), runs the steps given to at_teardown and removes $work; a test
+# that noted a problem fails. The waits of scripts/display-lib.sh come with it.
 
 # shellcheck source=display-lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/display-lib.sh"
@@ -75,11 +75,33 @@ keep_on_failure() {
   zl_kept+=("$1")
 }
 
+# zl_ended PID: the process has ended (it is gone, or a zombie waiting to be reaped).
+zl_ended() {
+  case $(ps -o stat= -p "$1" 2>/dev/null) in
+    "" | Z*) return 0 ;;
+  esac
+  return 1
+}
+
+# zl_end_tracked: SIGTERM to every tracked process, then SIGKILL to one still running when the
+# wait's bound has passed (one stopped, or one that ignores SIGTERM), and each reaped.
+zl_end_tracked() {
+  local p end=$((SECONDS + ZL_WAIT_SECONDS))
+  for p in "${zl_tracked[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${zl_tracked[@]}"; do
+    while ! zl_ended "$p" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    if ! zl_ended "$p"; then
+      echo "$test: process $p did not end on SIGTERM; killed" >&2
+      kill -KILL "$p" 2>/dev/null
+    fi
+    wait "$p" 2>/dev/null
+  done
+  zl_tracked=()
+}
+
 test_teardown() {
   local status=$? p step
-  for p in "${zl_tracked[@]}"; do kill "$p" 2>/dev/null; done
-  for p in "${zl_tracked[@]}"; do wait "$p" 2>/dev/null; done
-  zl_tracked=()
+  zl_end_tracked
   for step in "${zl_teardown_steps[@]}"; do "$step"; done
   if [ "$status" -eq 0 ] && [ "$zl_problems" -gt 0 ]; then
     echo "$test: $zl_problems problem(s), see above" >&2

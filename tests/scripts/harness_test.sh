@@ -45,6 +45,16 @@ run_case failing 1 "failing: it broke"
 pid=$(cat "$work/failing.pid")
 ! kill -0 "$pid" 2>/dev/null || { problem "failing: its process $pid is still running"; kill "$pid"; }
 
+# A process that ignores SIGTERM is killed once the wait's bound has passed.
+case_script stubborn "sh -c 'trap \"\" TERM; : >\"\$0\"; while :; do sleep 0.1; done' \"\$work/ready\" &
+track \$!; echo \$! >'$work/stubborn.pid'
+wait_until 'the trap to be set' 30 test -e \"\$work/ready\" || exit 2; ZL_WAIT_SECONDS=1; fail 'stuck'"
+run_case stubborn 1 "stubborn: stuck"
+pid=$(cat "$work/stubborn.pid")
+grep -qxF "stubborn: process $pid did not end on SIGTERM; killed" "$work/stubborn.err" ||
+  problem "stubborn: did not say it killed $pid ($(cat "$work/stubborn.err"))"
+! kill -0 "$pid" 2>/dev/null || { problem "stubborn: its process $pid is still running"; kill -KILL "$pid"; }
+
 # A failure inside $(...) ends only that subshell; the caller's `|| exit 1` ends the script.
 case_script in_subshell "x=\$(fail 'inner') || exit 1; echo after >&2"
 run_case in_subshell 1 "in_subshell: inner"
