@@ -5,17 +5,12 @@
 #
 # usage: install_test.sh BUILD_DIR SOURCE_DIR   (under scripts/with-display.sh)
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 build=$1
 source=$2
 
-fail() {
-  echo "install_test: $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$work/install.log")"
@@ -41,7 +36,7 @@ for size in 16 24 32 48 64 128 256; do
   png="$usr/share/icons/hicolor/${size}x${size}/apps/zonalume.png"
   read -r w h < <(/usr/bin/convert "$png" -format "%w %h\n" info:)
   opaque=$(/usr/bin/convert "$png" -alpha extract -format "%[fx:mean]" info:)
-  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "icon $png is ${w}x${h}"
+  [[ $w = "$size" && $h = "$size" ]] || fail "icon $png is ${w}x${h}"
   awk -v a="$opaque" 'BEGIN { exit !(a > 0.3 && a < 0.95) }' ||
     fail "icon $png: mean alpha $opaque (expected a drawn globe on a transparent corner)"
 done

@@ -9,21 +9,12 @@
 # usage: launcher_test.sh USR_DIR SOURCE_DIR   (under scripts/with-display.sh; USR_DIR is the
 #        installed tree's /usr, SOURCE_DIR the source tree, for the shipped list and scripts)
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 usr=$1
 source=$2
 
-pids=()
-fail() {
-  echo "launcher_test: $*" >&2
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 app=io.github.zonalume.zonalume
 class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/$app.desktop")
 
@@ -45,11 +36,13 @@ first_use_list() {
 }
 
 # Starts the launcher with the given arguments, waits for its window and checks its title.
+# Sets pid to the clock and wid to its window.
 start_clock() {
   local want=$1
   shift
   (cd "$empty" && exec env HOME="$home" "$@") &
-  pids+=($!)
+  pid=$!
+  track "$pid"
   wid=$(find_window "^Zonalume - ") || fail "no clock window appeared for: $*"
   wait_settled "$wid" || fail "the clock window did not settle"
   local name
@@ -60,11 +53,10 @@ start_clock() {
 close_clock() {
   activate_window "$wid" || fail "window $wid was not activated"
   xdotool key --clearmodifiers alt+F4 2>/dev/null
-  local pid=${pids[-1]}
   wait_exit "$pid" || fail "the clock did not end after its window was closed"
-  wait "$pid"
-  local status=$?
-  unset 'pids[-1]'
+  local status
+  reap "$pid"
+  status=$?
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 }
 
@@ -96,7 +88,7 @@ expect 2 err 'no place is named "Atlantis"' --place Atlantis
 start_clock "$first" env -u XDG_CONFIG_HOME "$launcher"
 user="$home/.config/zonalume"
 cmp -s "$user/zonalume.dat" <(first_use_list) || fail "no copy of the shipped list, $first first"
-[ "$(stat -c %a "$home/.config")" = 700 ] || fail "~/.config has mode $(stat -c %a "$home/.config")"
+[ "$(stat -c %a "$home/.config")" = 700 ] || fail "$home/.config has mode $(stat -c %a "$home/.config")"
 tzline=$(grep -v '^$' "$user/zonalume.ini" | sed -n 2p)
 [ "$tzline" = "TZ=:" ] || fail "second line of the settings is \"$tzline\""
 wm_class=$(xprop -id "$wid" WM_CLASS)
@@ -143,7 +135,7 @@ ln -s real.dat "$user/zonalume.dat"
   2>"$work/err"
 [ $? = 1 ] || fail "--place on a linked list: status is not 1"
 grep -q 'symbolic link' "$work/err" || fail "--place on a linked list: $(cat "$work/err")"
-[ -L "$user/zonalume.dat" ] && [ "$(head -n 1 "$user/real.dat")" = "Kathmandu:5.75:Asia/Kathmandu" ] ||
+[[ -L $user/zonalume.dat && $(head -n 1 "$user/real.dat") = "Kathmandu:5.75:Asia/Kathmandu" ]] ||
   fail "--place changed a linked list"
 
 # Another clock in a directory with an awkward name, its first place given, letters after "--".

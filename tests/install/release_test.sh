@@ -6,12 +6,11 @@
 #
 # usage: release_test.sh SOURCE_DIR PROJECT_VERSION
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --no-display
 source=$1
 version=$2
-fail() {
-  echo "release_test: $*" >&2
-  exit 1
-}
 metainfo="$source/desktop/io.github.zonalume.zonalume.metainfo.xml"
 changelog="$source/debian/changelog"
 

@@ -5,17 +5,12 @@
 #
 # usage: layer_check_test.sh LAYER_CHECK SOURCE_DIR
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --no-display
 check=$1
 source=$2
 
-failures=0
-fail() {
-  echo "layer_check_test: $*" >&2
-  failures=$((failures + 1))
-}
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # The tree without build trees (folders holding a CMakeCache.txt) and hidden folders.
 fresh_copy() {
   rm -rf "$work/tree"
@@ -35,9 +30,9 @@ expect() {
   shift 2
   local got
   if got=$("$@" 2>&1); then
-    fail "$name: passed; expected: $expected"
+    problem "$name: passed; expected: $expected"
   elif [ "$got" != "$expected" ]; then
-    fail "$name: said '$got'; expected '$expected'"
+    problem "$name: said '$got'; expected '$expected'"
   fi
 }
 
@@ -52,11 +47,11 @@ whole_tree() {
 # ---- The tree as it is passes, and the build's check writes its stamp and depfile; the depfile
 # names the headers reached through other headers, so a change to one checks again.
 fresh_copy
-whole_tree || fail "the copied tree does not pass"
-as_build platform/model/windows.cpp || fail "windows.cpp does not pass as the build checks it"
-[ -e "$work/stamp" ] || fail "no stamp after a passing check"
+whole_tree || problem "the copied tree does not pass"
+as_build platform/model/windows.cpp || problem "windows.cpp does not pass as the build checks it"
+[ -e "$work/stamp" ] || problem "no stamp after a passing check"
 grep -q "platform/model/model_state.h" "$work/stamp.d" ||
-  fail "the depfile does not name model_state.h (reached through internal.h)"
+  problem "the depfile does not name model_state.h (reached through internal.h)"
 
 # ---- A forbidden include, in a source file and in a header the source reaches; the failed
 # check leaves no stamp, so the build tries again.
@@ -64,7 +59,7 @@ sed -i '1i #include "core/clock_state.h"' "$work/tree/platform/model/windows.cpp
 expect "stray include" \
   "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
   as_build platform/model/windows.cpp
-[ -e "$work/stamp" ] && fail "a stamp after a failed check"
+[ -e "$work/stamp" ] && problem "a stamp after a failed check"
 expect "stray include, whole tree" \
   "platform/model/windows.cpp includes core/clock_state.h: $model_rule (line 1; the rules are in $rules)" \
   whole_tree
@@ -97,7 +92,7 @@ expect "relative include" \
 
 # ---- A file's own rule: shell/main.cpp wires the program to the driver; the rest of shell/ may not.
 fresh_copy
-as_build shell/main.cpp || fail "shell/main.cpp does not pass"
+as_build shell/main.cpp || problem "shell/main.cpp does not pass"
 sed -i '1i #include "platform/drivers/fltk/fltk_driver.h"' "$work/tree/shell/wnd_proc.cpp"
 expect "the shell beside main.cpp" \
   "shell/wnd_proc.cpp includes platform/drivers/fltk/fltk_driver.h: shell may include only shell, platform/api, core, dialogs/dialog_procs.h, resources/resource_ids.h (line 1; the rules are in $rules)" \
@@ -106,7 +101,7 @@ expect "the shell beside main.cpp" \
 # ---- A new file in a folder with a rule needs none; a new top-level folder does.
 fresh_copy
 printf '#include "platform/api/win_api.h"\n' >"$work/tree/platform/model/new_part.cpp"
-whole_tree || fail "a new file in platform/model does not pass"
+whole_tree || problem "a new file in platform/model does not pass"
 mkdir "$work/tree/extra"
 printf 'int x;\n' >"$work/tree/extra/x.cpp"
 expect "a folder without a rule" \
@@ -118,5 +113,3 @@ printf 'platform/modle: core\n' >>"$work/tree/$rules"
 line=$(wc -l <"$work/tree/$rules")
 expect "a rule for a folder that is not there" \
   "$rules:$line: 'platform/modle' is no folder or file of the source tree" whole_tree
-
-exit $((failures > 0))
