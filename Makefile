@@ -51,9 +51,11 @@ TEST_PACKAGES  += desktop-file-utils appstream man-db
 PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev libabsl-dev \
                     libxdamage-dev libfaketime tzdata locales-all
 PACKAGE_DIR  ?= build-package
+# The checks that change nothing: clang-format for the C++ files, shellcheck for the scripts.
+CHECK_PACKAGES := clang-format shellcheck
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots \
-        check-format clean
+        check-format check-shell clean
 
 all: build
 
@@ -139,8 +141,13 @@ screenshots: configure test-deps
 
 # Every C++ file as .clang-format says; changes nothing (clang-format -i FILE makes the change).
 check-format:
-	@scripts/install-deps.sh clang-format
+	@scripts/install-deps.sh $(CHECK_PACKAGES)
 	scripts/check-format.sh
+
+# Every shell script git tracks through shellcheck (scripts/check-shell.sh); changes nothing.
+check-shell:
+	@scripts/install-deps.sh $(CHECK_PACKAGES)
+	scripts/check-shell.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(PACKAGE_DIR)-again

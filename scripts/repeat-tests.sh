@@ -8,7 +8,7 @@
 #
 # usage: scripts/repeat-tests.sh RUNS [CPUS]
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 runs=${1:-}
 cpus=${2:-}
 case $runs in

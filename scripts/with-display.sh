@@ -8,6 +8,7 @@ fi
 # shellcheck source=display-lib.sh
 source "$(dirname "$0")/display-lib.sh"
 trap stop_private_display EXIT
+# shellcheck disable=SC2119 # the dpi and the screen size are optional: the defaults here
 if ! start_private_display; then
   echo "with-display: no private display (see above)" >&2
   exit 1
