@@ -75,21 +75,29 @@ keep_on_failure() {
   zl_kept+=("$1")
 }
 
-# zl_ended PID: the process has ended (it is gone, or a zombie waiting to be reaped).
+# zl_ended PID: the process has ended (it is gone, or a zombie waiting to be reaped), as the
+# state in /proc/PID/stat, after the command's name in parentheses, says.
 zl_ended() {
-  case $(ps -o stat= -p "$1" 2>/dev/null) in
-    "" | Z*) return 0 ;;
-  esac
-  return 1
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = Z ]
 }
 
-# zl_end_tracked: SIGTERM to every tracked process, then SIGKILL to one still running when the
-# wait's bound has passed (one stopped, or one that ignores SIGTERM), and each reaped.
+# zl_end_tracked: SIGTERM to every tracked process, again each second (bash can lose one sent
+# between the fork of `command &` and the exec of the command), then SIGKILL to one still
+# running when the wait's bound has passed (one stopped, or one that ignores SIGTERM); each is
+# reaped.
 zl_end_tracked() {
-  local p end=$((SECONDS + ZL_WAIT_SECONDS))
+  local p tenths end=$((SECONDS + ZL_WAIT_SECONDS))
   for p in "${zl_tracked[@]}"; do kill "$p" 2>/dev/null; done
   for p in "${zl_tracked[@]}"; do
-    while ! zl_ended "$p" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    tenths=0
+    while ! zl_ended "$p" && [ "$SECONDS" -lt "$end" ]; do
+      sleep 0.1
+      tenths=$((tenths + 1))
+      [ $((tenths % 10)) = 0 ] && kill "$p" 2>/dev/null
+    done
     if ! zl_ended "$p"; then
       echo "$test: process $p did not end on SIGTERM; killed" >&2
       kill -KILL "$p" 2>/dev/null

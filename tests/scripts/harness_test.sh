@@ -42,6 +42,8 @@ run_case() {
 # A failure with a process running: both end, the process by the teardown.
 case_script failing "sleep 300 & track \$!; echo \$! >'$work/failing.pid'; fail 'it broke'; echo after"
 run_case failing 1 "failing: it broke"
+grep -q 'did not end on SIGTERM' "$work/failing.err" &&
+  problem "failing: a process that ended on SIGTERM was taken for one that did not"
 pid=$(cat "$work/failing.pid")
 ! kill -0 "$pid" 2>/dev/null || { problem "failing: its process $pid is still running"; kill "$pid"; }
 
