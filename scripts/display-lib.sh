@@ -161,27 +161,6 @@ wait_exit() {
   wait_until "process $1 to end" "$ZL_WAIT_SECONDS" process_gone "$1" >/dev/null
 }
 
-# ---- The opening of a display test script not yet on scripts/test-harness.sh.
-
-# open_test_work_dir: a test script that starts the program needs a display, a temporary
-# directory and, at its exit, the program ended and the directory gone. Ends the script
-# (named by $test) without DISPLAY; sets work to a new directory and pid to empty; the EXIT
-# trap then ends the process $pid and removes $work.
-open_test_work_dir() {
-  if [ -z "${DISPLAY:-}" ]; then
-    echo "${test:-${0##*/}}: no X display (run under scripts/with-display.sh)" >&2
-    exit 1
-  fi
-  work=$(mktemp -d)
-  pid=""
-  trap close_test_work_dir EXIT
-}
-close_test_work_dir() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-
 # ---- A private display.
 
 # start_private_display [DPI [SIZE]]: starts Xvfb, its screen SIZE (1280x1024), the Xft.dpi

@@ -7,31 +7,16 @@
 #
 # usage: chime_expose_test.sh PROGRAM BELL_WATCH
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 bell_watch=$2
 libfaketime=$(find_libfaketime)
-
-fail() {
-  echo "chime_expose_test: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under scripts/with-display.sh)"
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 "$bell_watch" >"$work/bells" &
-pids+=($!)
+track $!
 wait_until "the bell watcher" "$ZL_WAIT_SECONDS" grep -q ready "$work/bells" ||
   fail "the bell watcher did not start"
 
@@ -45,7 +30,8 @@ printf 'Hourly:0\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 (cd "$work" && LD_PRELOAD=$libfaketime FAKETIME_TIMESTAMP_FILE="$work/offset" NO_FAKE_STAT=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" exec "$program" c >/dev/null) &
-pids+=($!)
+clock=$!
+track "$clock"
 wid=$(find_window '^Zonalume - Hourly$') || fail "no window appeared"
 wait_settled "$wid" || fail "the window did not settle"
 [ "$(date +%s)" -lt "$hour" ] || fail "the window settled after the full hour"
@@ -62,11 +48,11 @@ awk -v d="$done_at" -v t="$hour" 'BEGIN { exit !(d < t + 0.8) }' ||
   fail "the exposures took until $(awk -v d="$done_at" -v t="$hour" 'BEGIN { print d - t }') s" \
     "after the hour: the machine is too loaded to put them in its second"
 sleep "$(awk -v t="$hour" -v now="$(date +%s.%N)" 'BEGIN { d = t + 1.5 - now; print (d > 0 ? d : 0) }')"
-kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended"
+kill -0 "$clock" 2>/dev/null || fail "the program ended"
 
 bells=$(grep -c -v ready "$work/bells")
 [ "$bells" = 1 ] || fail "$bells bells rang for one full hour and three exposures, expected 1"
 at=$(grep -v ready "$work/bells")
 awk -v at="$at" -v h="$hour" 'BEGIN { d = at / 1000 - h; exit !(d >= 0 && d < 0.5) }' ||
   fail "the bell rang $(awk -v at="$at" -v h="$hour" 'BEGIN { print at / 1000 - h }') s from the hour"
-echo "chime_expose_test: one bell at the full hour, three exposures in its second"
+echo "$test: one bell at the full hour, three exposures in its second"

@@ -13,18 +13,11 @@
 #
 # usage: help_pages_test.sh PROGRAM [PAGE...]   (on an X display with a window manager)
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
 shift
-test=help_pages_test
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
-
-fail() {
-  echo "$test: $*" >&2
-  exit 1
-}
-
-open_test_work_dir
 printf 'Harbour:0\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 pages="$work/pages"
@@ -81,6 +74,7 @@ for page in "$pages"/*; do
   cp "$page" "$work/ZONALUME.HLP"
   (cd "$work" && exec "$program" >/dev/null 2>"$work/stderr") &
   pid=$!
+  track "$pid"
   main=$(find_window '^Zonalume - Harbour$') || fail "$name: no main window appeared"
   wait_settled "$main" || fail "$name: the main window did not settle"
   activate_window "$main" || fail "$name: the main window did not become active"
@@ -105,9 +99,8 @@ for page in "$pages"/*; do
   activate_window "$main" || fail "$name: the main window did not become active again"
   xdotool key --clearmodifiers alt+F4
   wait_exit "$pid" || fail "$name: the clock did not end when its window was closed"
-  wait "$pid"
+  reap "$pid"
   status=$?
-  pid=""
   [ "$status" -eq 0 ] || fail "$name: the clock ended with status $status"
   [ -z "$viewer" ] || wait_exit "$viewer" || fail "$name: the help viewer $viewer is still running"
   [ ! -s "$work/stderr" ] || fail "$name: the clock wrote: $(head -c 300 "$work/stderr")"
@@ -126,6 +119,7 @@ standard_files() {
 printf '<title>Plain</title><p>A plain page.</p>' >"$work/ZONALUME.HLP"
 (cd "$work" && exec "$program" <&- >&- 2>&-) &
 pid=$!
+track "$pid"
 main=$(find_window '^Zonalume - Harbour$') || fail "closed files: no main window appeared"
 wait_settled "$main" || fail "closed files: the main window did not settle"
 standard_files "$pid"
@@ -140,15 +134,15 @@ standard_files "$viewer"
 activate_window "$main" || fail "closed files: the main window did not become active again"
 xdotool key --clearmodifiers alt+F4
 wait_exit "$pid" || fail "closed files: the clock did not end when its window was closed"
-wait "$pid"
+reap "$pid"
 status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "closed files: the clock ended with status $status"
 echo "$test: started with its standard files closed, the clock and its viewer hold /dev/null"
 
 # A clock that is killed takes its viewer with it.
 (cd "$work" && exec "$program" 2>/dev/null) &
 pid=$!
+track "$pid"
 main=$(find_window '^Zonalume - Harbour$') || fail "killed: no main window appeared"
 wait_settled "$main" || fail "killed: the main window did not settle"
 activate_window "$main" || fail "killed: the main window did not become active"
@@ -160,9 +154,8 @@ find_window '^Plain$' >/dev/null || fail "killed: the help viewer did not show t
 viewer=$(viewer_started) || fail "killed: no help viewer process"
 {
   kill -KILL "$pid"
-  wait "$pid"
+  reap "$pid"
 } 2>/dev/null  # (no note of the killed job)
-pid=""
 # Orphaned, it is reaped by whoever adopts it, which may not be at once: ended is enough.
 ended() {
   local state

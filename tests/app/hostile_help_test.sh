@@ -5,17 +5,10 @@
 #
 # usage: hostile_help_test.sh PROGRAM
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --display
 program=$1
-test=hostile_help_test
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
-
-fail() {
-  echo "$test: $*" >&2
-  exit 1
-}
-
-open_test_work_dir
 
 printf 'Harbour:0\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
@@ -25,19 +18,13 @@ repeat() {
   for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done
 }
 
-failures=0
-# problem TEXT: notes a page that failed; the other pages are still tried.
-problem() {
-  echo "$test: $*" >&2
-  failures=$((failures + 1))
-}
-
 # page NAME HTML: shows HTML, titled NAME, as the program's help and checks that it lives on.
 page() {
   local name=$1
   printf '<title>%s</title>%s\n' "$name" "$2" >"$work/ZONALUME.HLP"
   (cd "$work" && exec "$program" >/dev/null 2>"$work/$name.err") &
   pid=$!
+  track "$pid"
   local wid
   wid=$(find_window '^Zonalume - Harbour$') || fail "$name: no main window appeared"
   wait_settled "$wid" || fail "$name: the main window did not settle"
@@ -52,8 +39,7 @@ page() {
     kill -0 "$pid" 2>/dev/null || problem "$name: the program ended ($(head -c 300 "$work/$name.err"))"
   fi
   kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
+  reap "$pid"
 }
 
 page Span '<table><tr><td colspan=1000>c</td></tr></table>'
@@ -61,5 +47,4 @@ page Cells "<table><tr>$(repeat '<td>c</td>' 1000)</tr></table>"
 page Deep "$(repeat '<table><tr><td>' 10000)x"
 page Large '<font size=+40>x</font><font size=60>y</font>'
 page Small "$(repeat '<font size=+1>' 48)z"
-[ "$failures" -eq 0 ] || fail "$failures of the pages failed"
-echo "$test: every page shown, the program still running"
+[ "$zl_problems" -eq 0 ] && echo "$test: every page shown, the program still running"

@@ -8,32 +8,22 @@
 #
 # usage: wayland_test.sh PROGRAM SHOTS_DIR
 set -u
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+# Its two displays are its own (the reference's Xvfb is started below).
+test_setup --no-display
 program=$1
 shots=$2
 
-fail() {
-  echo "wayland_test: $*" >&2
-  exit 1
-}
 skip() {
-  echo "wayland_test: skipped: $*" >&2
+  echo "$test: skipped: $*" >&2
   exit 77
 }
 
 command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
 command -v Xwayland >/dev/null 2>&1 || skip "Xwayland is not installed (Debian package xwayland)"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  stop_private_display
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_teardown stop_private_display
 
 # Weston's own runtime directory (it must be private), its socket named for this test, and its
 # log, where the XWayland module says which X display it listens on.
@@ -42,7 +32,7 @@ env -u WAYLAND_DISPLAY -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
   weston --backend=headless-backend.so --xwayland --socket=zonalume-test \
   --log="$work/weston.log" >"$work/weston.out" 2>&1 &
 weston=$!
-pids+=("$weston")
+track "$weston"
 
 # The X display, once Weston's log names it; nothing while Weston has ended.
 xwayland_display() {
@@ -62,7 +52,7 @@ xwayland_display() {
 }
 display=$(wait_until "Weston's XWayland display" "$ZL_WAIT_SECONDS" xwayland_display)
 if [ "$display" = "weston ended" ] || [ -z "$display" ]; then
-  echo "wayland_test: Weston's output:" >&2
+  echo "$test: Weston's output:" >&2
   tail -n 20 "$work/weston.log" "$work/weston.out" >&2 2>/dev/null
   skip "Weston cannot start here (its log above says why)"
 fi
@@ -78,7 +68,7 @@ start() {
   printf 'Wayland:0\n' >"$work/$2/zonalume.dat"
   printf '[Zonalume]\nTZ=GMT0\n' >"$work/$2/zonalume.ini"
   (cd "$work/$2" && DISPLAY=$1 exec "$program" >/dev/null) &
-  pids+=($!)
+  track $!
   wid=$(DISPLAY=$1 find_window '^Zonalume - Wayland$')
 }
 
@@ -115,13 +105,6 @@ title=$(DISPLAY=$display xdotool getwindowname "$wayland")
 DISPLAY=$display xprop -id "$wayland" _NET_WM_NAME | grep -q '"Zonalume - Wayland"' ||
   fail "the window on XWayland has no _NET_WM_NAME of \"Zonalume - Wayland\""
 
-# A tenth into the current second (both instances paint at the second).
-mid_second() {
-  local ns
-  ns=$(date +%N)
-  sleep "$(awk -v ns="$ns" 'BEGIN { d = (1.1e9 - ns) / 1e9; if (d > 1) d -= 1; print d }')"
-}
-
 # text DISPLAY WID NAME: the client area below the 25-pixel menu bar, cut to the time's ink.
 text() {
   DISPLAY=$1 import -silent -window "$2" "$work/$3-window.png" 2>/dev/null || return 1
@@ -131,7 +114,7 @@ text() {
 # The same text at the same second; a pair of shots that straddles a second is taken again.
 same=0 previous=""
 for ((tries = 0; tries < 10 && same < 2; tries++)); do
-  mid_second
+  mid_second 1
   text "$display" "$wayland" wayland || fail "cannot take a screenshot on XWayland"
   text "$xvfb_display" "$reference" reference || fail "cannot take a screenshot on Xvfb"
   if [ "$(compare -metric AE "$work/wayland.png" "$work/reference.png" null: 2>&1)" = 0 ]; then
@@ -147,4 +130,4 @@ done
 read -r darkest < <(/usr/bin/convert "$work/wayland.png" -colorspace Gray -format '%[fx:minima]' info:)
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || fail "no dark text on XWayland (darkest $darkest)"
 mkdir -p "$shots" && cp "$work/wayland-window.png" "$shots/wayland.png"
-echo "wayland_test: \"$title\" mapped on Weston's XWayland ($display), its time as on Xvfb"
+echo "$test: \"$title\" mapped on Weston's XWayland ($display), its time as on Xvfb"
