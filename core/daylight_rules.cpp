@@ -1,6 +1,6 @@
 #include "core/daylight_rules.h"
 
-#include "core/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ namespace {
 bool ReadNumber(std::string_view& s, int maxDigits, int& out) {
   int n = 0;
   int value = 0;
-  while (!s.empty() && IsAsciiDigit(s.front())) {
+  while (!s.empty() && base::IsAsciiDigit(s.front())) {
     if (++n > maxDigits) return false;
     value = value * 10 + (s.front() - '0');
     s.remove_prefix(1);
@@ -77,7 +77,8 @@ std::optional<DaylightRules> ParseDaylightRules(std::string_view text, int hours
   if (hoursWest > 24 || hoursWest < -24) return std::nullopt;
   DaylightRules rules;
   rules.daylightSecondsWest = hoursWest * 3600 - 3600;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-' || IsAsciiDigit(text.front()))) {
+  if (!text.empty() &&
+      (text.front() == '+' || text.front() == '-' || base::IsAsciiDigit(text.front()))) {
     if (!ReadClock(text, 24, rules.daylightSecondsWest)) return std::nullopt;
   }
   if (!Take(text, ',')) return std::nullopt;

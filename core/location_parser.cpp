@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/utf8.h"
+
 namespace {
 
 constexpr int kMaxNameLength = kLocationNameSize - 1;
@@ -10,18 +12,6 @@ constexpr int kMaxZoneLength = kZoneNameSize - 1;
 // What may follow a zone name on its line: blanks, and the CR of a CR LF file.
 bool IsTrailingBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
-}
-
-bool IsContinuationByte(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
-// Length of the UTF-8 sequence a lead byte starts, or 0 when it is no lead byte.
-int SequenceLength(unsigned char c) {
-  if (c >= 0xC2 && c <= 0xDF) return 2;
-  if (c >= 0xE0 && c <= 0xEF) return 3;
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  return 0;
 }
 
 }  // namespace
@@ -98,17 +88,16 @@ void LocationParser::AppendToName(char c) {
     return;
   }
   nameCut_ = true;
-  if (!IsContinuationByte(static_cast<unsigned char>(c))) return;
+  if (!base::IsUtf8Continuation(c)) return;
   // The cut falls inside a character: drop its first bytes too, when they form the start of
   // a UTF-8 sequence that does not fit.
   int start = nameLength_;
-  while (start > 0 && nameLength_ - start < 3 &&
-         IsContinuationByte(static_cast<unsigned char>(name_[start - 1]))) {
+  while (start > 0 && nameLength_ - start < 3 && base::IsUtf8Continuation(name_[start - 1])) {
     --start;
   }
   if (start == 0) return;
   int lead = start - 1;
-  int length = SequenceLength(static_cast<unsigned char>(name_[lead]));
+  const auto length = static_cast<int>(base::Utf8LeadLength(name_[lead]));
   if (length > nameLength_ - lead) nameLength_ = lead;
 }
 

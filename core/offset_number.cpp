@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void OffsetNumberReader::Feed(char c) {
       }
       [[fallthrough]];
     case Stage::kMantissa:
-      if (IsAsciiDigit(c)) {
+      if (base::IsAsciiDigit(c)) {
         sawDigit_ = true;
         if (digitCount_ == 0 && c == '0') {
           // A leading zero is not significant; after the point it moves the point.
@@ -62,7 +62,7 @@ void OffsetNumberReader::Feed(char c) {
       [[fallthrough]];
     case Stage::kExponentSign:
     case Stage::kExponentDigits:
-      if (IsAsciiDigit(c)) {
+      if (base::IsAsciiDigit(c)) {
         stage_ = Stage::kExponentDigits;
         if (exponent_ < kExponentLimit) exponent_ = exponent_ * 10 + (c - '0');
         return;

@@ -1,6 +1,6 @@
 #include "core/tz_convention.h"
 
-#include "core/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -10,10 +10,11 @@ constexpr int kMaxHoursWest = 100'000;
 }  // namespace
 
 bool StartsAsConvention(std::string_view v) {
-  if (v.size() < 4 || !IsAsciiLetter(v[0]) || !IsAsciiLetter(v[1]) || !IsAsciiLetter(v[2]))
+  if (v.size() < 4 || !base::IsAsciiLetter(v[0]) || !base::IsAsciiLetter(v[1]) ||
+      !base::IsAsciiLetter(v[2]))
     return false;
   const std::size_t digit = (v[3] == '+' || v[3] == '-') ? 4 : 3;
-  return digit < v.size() && IsAsciiDigit(v[digit]);
+  return digit < v.size() && base::IsAsciiDigit(v[digit]);
 }
 
 LocalZone ZoneFromTz(std::optional<std::string_view> value) {
@@ -28,18 +29,18 @@ LocalZone ZoneFromTz(std::optional<std::string_view> value) {
     ++i;
   }
   int hours = 0;
-  for (; i < v.size() && IsAsciiDigit(v[i]); ++i) {
+  for (; i < v.size() && base::IsAsciiDigit(v[i]); ++i) {
     if (hours < kMaxHoursWest) hours = hours * 10 + (v[i] - '0');
   }
   if (hours > kMaxHoursWest) hours = kMaxHoursWest;
   zone.hoursWest = negative ? -hours : hours;
 
   // The daylight name starts at the first letter after the number.
-  while (i < v.size() && !IsAsciiLetter(v[i])) ++i;
-  zone.hasDaylight = i + 3 <= v.size() && IsAsciiLetter(v[i]) && IsAsciiLetter(v[i + 1]) &&
-                     IsAsciiLetter(v[i + 2]);
+  while (i < v.size() && !base::IsAsciiLetter(v[i])) ++i;
+  zone.hasDaylight = i + 3 <= v.size() && base::IsAsciiLetter(v[i]) &&
+                     base::IsAsciiLetter(v[i + 1]) && base::IsAsciiLetter(v[i + 2]);
   if (!zone.hasDaylight) return zone;
-  while (i < v.size() && IsAsciiLetter(v[i])) ++i;
+  while (i < v.size() && base::IsAsciiLetter(v[i])) ++i;
   zone.rules = ParseDaylightRules(v.substr(i), zone.hoursWest);
   return zone;
 }

@@ -1,11 +1,9 @@
 #include "core/zone_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
+#include <utility>
+
+#include "base/file_read.h"
 
 namespace {
 
@@ -76,45 +74,21 @@ bool ZoneHeaderFits(std::string_view bytes) {
 }
 
 ZoneFileBytes ReadZoneFile(const std::string& path) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return Failure(ZoneFileError::kMissing);
-    return Failure(ZoneFileError::kUnreadable, error);
+  base::FileText file = base::ReadFile(path, kMaxFileSize);
+  switch (file.error) {
+    case base::ReadError::kNone:
+      break;
+    case base::ReadError::kMissing:
+    case base::ReadError::kDirectory:  // a region, not a zone
+      return Failure(ZoneFileError::kMissing);
+    case base::ReadError::kNotRegular:
+    case base::ReadError::kTooLarge:
+      return Failure(ZoneFileError::kNotAZone);
+    case base::ReadError::kUnreadable:
+      return Failure(ZoneFileError::kUnreadable, file.errorNumber);
   }
+  if (!ZoneHeaderFits(file.text)) return Failure(ZoneFileError::kNotAZone);
   ZoneFileBytes result;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    result = Failure(ZoneFileError::kUnreadable, errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    result = Failure(ZoneFileError::kMissing);
-  } else if (!S_ISREG(info.st_mode) || info.st_size < 0 ||
-             static_cast<std::uint64_t>(info.st_size) > kMaxFileSize) {
-    result = Failure(ZoneFileError::kNotAZone);
-  } else {
-    // One byte more than the size, to see a file that grew meanwhile.
-    result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t done = 0;
-    while (done < result.bytes.size()) {
-      const ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result = Failure(ZoneFileError::kUnreadable, errno);
-        break;
-      }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    if (result.error == ZoneFileError::kNone) {
-      result.bytes.resize(done);
-      if (done > kMaxFileSize || !ZoneHeaderFits(result.bytes)) {
-        result = Failure(ZoneFileError::kNotAZone);
-      }
-    }
-  }
-  ::close(fd);
+  result.bytes = std::move(file.text);
   return result;
 }

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
+#include "core/text_lines.h"
 #include "launcher/system_zone_name.h"
 
 namespace {
 
-char Fold(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Folded(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), Fold);
+  std::transform(out.begin(), out.end(), out.begin(), base::AsciiLower);
   return out;
 }
 
@@ -102,31 +100,18 @@ int FindPlaceOfSystemZone(const LocationTable& table, const std::string& localti
 }
 
 std::string WithPlaceFirst(std::string_view text, int record) {
-  // The clock's lines: runs of line feeds separate them, so the n-th place is the n-th
-  // non-empty line.
-  int seen = -1;
-  std::size_t start = 0;
-  std::size_t end = 0;
-  for (std::size_t at = 0; at <= text.size();) {
-    std::size_t next = text.find('\n', at);
-    if (next == std::string_view::npos) next = text.size();
-    if (next > at && ++seen == record) {
-      start = at;
-      end = next;
-      break;
-    }
-    at = next + 1;
-  }
-  if (seen != record || record < 0) return std::string(text);
+  // The n-th place is the n-th line the clock reads.
+  const std::optional<TextLine> line = LineOfText(text, record);
+  if (!line) return std::string(text);
+  const auto [start, end] = *line;
   if (text.substr(0, start).find_first_not_of('\n') == std::string_view::npos) {
     return std::string(text);  // already the first place
   }
-  const std::string line(text.substr(start, end - start));
   std::string rest(text.substr(0, start));
   if (end < text.size()) {
     rest += text.substr(end + 1);  // the line and its line feed go
   } else {
     rest.pop_back();  // the last line: the line feed before it goes with it
   }
-  return line + "\n" + rest;
+  return std::string(text.substr(start, end - start)) + "\n" + rest;
 }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/ascii.h"
-#include "launcher/file_part.h"
+#include "base/ascii.h"
+#include "base/file_read.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ bool IsZoneName(std::string_view name) {
     const std::string_view part = name.substr(start, end - start);
     if (part.empty() || part == "." || part == ".." || part.front() == '-') return false;
     for (char c : part) {
-      if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '.' && c != '_' && c != '+' && c != '-')
+      if (!base::IsAsciiLetter(c) && !base::IsAsciiDigit(c) && c != '.' && c != '_' && c != '+' &&
+          c != '-')
         return false;
     }
     start = end + 1;
@@ -63,16 +64,17 @@ std::optional<std::string> SystemZoneName(const std::string& localtimePath,
             ZoneFromLinkTarget(std::string_view(target.data(), static_cast<std::size_t>(n))))
       return name;
   }
-  if (auto text = ReadFilePart(timezonePath, kTimezoneLimit)) {
-    if (auto name = ZoneFromTimezoneText(*text)) return name;
+  const base::FileText text = base::ReadFile(timezonePath, kTimezoneLimit, base::FilePart::kStart);
+  if (text.error == base::ReadError::kNone) {
+    if (auto name = ZoneFromTimezoneText(text.text)) return name;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> SettingsZoneValue(const std::string& localtimePath,
                                              const std::string& timezonePath) {
-  const std::optional<std::string> head = ReadFilePart(localtimePath, kZoneHeadSize);
-  if (head && head->starts_with("TZif")) return ":";
+  const base::FileText head = base::ReadFile(localtimePath, kZoneHeadSize, base::FilePart::kStart);
+  if (head.error == base::ReadError::kNone && head.text.starts_with("TZif")) return ":";
   return SystemZoneValue(localtimePath, timezonePath);
 }
 

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "base/file_read.h"
 #include "core/location_parser.h"
-#include "launcher/file_part.h"
+#include "core/text_lines.h"
 #include "launcher/place_order.h"
 
 namespace fs = std::filesystem;
@@ -21,9 +23,9 @@ namespace {
 constexpr std::size_t kShippedLimit = 16 * 1024 * 1024;
 
 std::optional<std::string> ReadShipped(const fs::path& path) {
-  std::optional<std::string> text = ReadFilePart(path.string(), kShippedLimit + 1);
-  if (text && text->size() > kShippedLimit) return std::nullopt;
-  return text;
+  base::FileText file = base::ReadFile(path.string(), kShippedLimit);
+  if (file.error != base::ReadError::kNone) return std::nullopt;
+  return std::move(file.text);
 }
 
 // Writes `text` to a new temporary file beside `path` (mode `mode`) and gives its name, or an
@@ -69,15 +71,13 @@ std::string WriteNewFile(const fs::path& path, const std::string& text) {
   return error;
 }
 
-// The first line as the clock reads it (after any leading line feeds) replaced by `line`; a
-// CR LF file's CR stays at its end.
-std::string WithFirstLine(const std::string& text, const std::string& line) {
-  const std::size_t start = text.find_first_not_of('\n');
-  if (start == std::string::npos) return text;
-  std::size_t end = text.find('\n', start);
-  if (end == std::string::npos) end = text.size();
-  const bool cr = end > start && text[end - 1] == '\r';
-  return text.substr(0, start) + line + (cr ? "\r" : "") + text.substr(end);
+// `text` with line `index` as the clock reads it replaced by `line`; a CR LF file's CR stays at
+// the end of the line. The text as it is when it has no such line.
+std::string WithLine(const std::string& text, int index, const std::string& line) {
+  const std::optional<TextLine> at = LineOfText(text, index);
+  if (!at) return text;
+  const bool cr = at->end > at->start && text[at->end - 1] == '\r';
+  return text.substr(0, at->start) + line + (cr ? "\r" : "") + text.substr(at->end);
 }
 
 bool Exists(const fs::path& path) {
@@ -100,22 +100,11 @@ std::string NormalDirectory(const std::string& directory) {
 }
 
 std::string SettingsWithZone(const std::string& shipped, const std::string& tzValue) {
-  // The second line as the clock reads it: the second run of text between line feeds.
-  std::size_t start = shipped.find_first_not_of('\n');
-  if (start == std::string::npos) return shipped;
-  start = shipped.find('\n', start);
-  if (start == std::string::npos) return shipped;
-  start = shipped.find_first_not_of('\n', start);
-  if (start == std::string::npos) return shipped;
-  std::size_t end = shipped.find('\n', start);
-  if (end == std::string::npos) end = shipped.size();
-  // Keep a CR LF file's CR at the end of the line.
-  const bool cr = end > start && shipped[end - 1] == '\r';
-  return shipped.substr(0, start) + "TZ=" + tzValue + (cr ? "\r" : "") + shipped.substr(end);
+  return WithLine(shipped, 1, "TZ=" + tzValue);
 }
 
 std::string UserSettings(const std::string& shipped, const std::string& tzValue) {
-  return WithFirstLine(SettingsWithZone(shipped, tzValue), kUserSettingsFirstLine);
+  return WithLine(SettingsWithZone(shipped, tzValue), 0, kUserSettingsFirstLine);
 }
 
 std::optional<std::string> ReadShippedFile(const std::string& dataDirectory, const char* name) {

@@ -22,7 +22,7 @@ fresh_copy() {
 }
 rules=cmake/layers.txt
 model_rule="platform/model may include only platform/model, platform/api, platform/startup.h,\
- platform/drivers/driver.h, platform/drivers/window_metrics.h"
+ platform/drivers/driver.h, platform/drivers/window_metrics.h, base"
 
 # expect NAME EXPECTED_LINE COMMAND...: the command fails with exactly EXPECTED_LINE on stderr.
 expect() {
@@ -82,12 +82,12 @@ expect "stray include in a header the source reaches" \
 fresh_copy
 sed -i '1i #include <FL/Fl.H>' "$work/tree/core/clock_text.cpp"
 expect "toolkit header in the core" \
-  "core/clock_text.cpp includes <FL/Fl.H>: core may include only core, <absl/> (line 1; the rules are in $rules)" \
+  "core/clock_text.cpp includes <FL/Fl.H>: core may include only core, <absl/>, base (line 1; the rules are in $rules)" \
   as_build core/clock_text.cpp
 fresh_copy
 sed -i '1i #include "../platform/api/win_api.h"' "$work/tree/core/clock_text.cpp"
 expect "relative include" \
-  "core/clock_text.cpp includes platform/api/win_api.h: core may include only core, <absl/> (line 1; the rules are in $rules)" \
+  "core/clock_text.cpp includes platform/api/win_api.h: core may include only core, <absl/>, base (line 1; the rules are in $rules)" \
   as_build core/clock_text.cpp
 
 # ---- A file's own rule: shell/main.cpp wires the program to the driver; the rest of shell/ may not.
@@ -95,7 +95,7 @@ fresh_copy
 as_build shell/main.cpp || problem "shell/main.cpp does not pass"
 sed -i '1i #include "platform/drivers/fltk/fltk_driver.h"' "$work/tree/shell/wnd_proc.cpp"
 expect "the shell beside main.cpp" \
-  "shell/wnd_proc.cpp includes platform/drivers/fltk/fltk_driver.h: shell may include only shell, platform/api, core, dialogs/dialog_procs.h, resources/resource_ids.h (line 1; the rules are in $rules)" \
+  "shell/wnd_proc.cpp includes platform/drivers/fltk/fltk_driver.h: shell may include only shell, platform/api, core, dialogs/dialog_procs.h, resources/resource_ids.h, base (line 1; the rules are in $rules)" \
   as_build shell/wnd_proc.cpp
 
 # ---- A new file in a folder with a rule needs none; a new top-level folder does.

@@ -73,7 +73,7 @@ bool Rules::Load(const std::string& rulesPath, const std::string& shownAs, const
     if (word.ends_with(':')) {
       const std::string owner = word.substr(0, word.size() - 1);
       std::error_code ec;
-      if (owner.empty() || !fs::exists(fs::path(root) / owner, ec)) {
+      if (owner != kEveryFile && (owner.empty() || !fs::exists(fs::path(root) / owner, ec))) {
         errors->push_back(where + "'" + owner + "' is no folder or file of the source tree");
       } else if (seen.contains(owner)) {
         errors->push_back(where + owner + " has a rule already, at line " +
@@ -95,6 +95,14 @@ bool Rules::Load(const std::string& rulesPath, const std::string& shownAs, const
     }
     if (entry.kind == Entry::Kind::kSystemFolder) guarded_.push_back(entry.path);
     rules_.back().entries.push_back(entry);
+  }
+  // The rule for every file adds its entries to each of the others.
+  for (auto every = rules_.begin(); every != rules_.end(); ++every) {
+    if (every->owner != kEveryFile) continue;
+    const std::vector<Entry> shared = every->entries;
+    rules_.erase(every);
+    for (Rule& rule : rules_) rule.entries.insert(rule.entries.end(), shared.begin(), shared.end());
+    break;
   }
   return errors->size() == faults;
 }

@@ -21,6 +21,9 @@ struct Entry {
   std::string path;  // from the source root; for kSystemFolder "FL/" (as written, without <>)
 };
 
+// The owner of a rule whose entries every other rule allows too ("*: base").
+inline constexpr char kEveryFile[] = "*";
+
 struct Rule {
   std::string owner;  // a folder or a file, from the source root ("platform/model")
   std::vector<Entry> entries;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "platform/drivers/driver.h"
 
 namespace platform::fltk {
@@ -43,7 +44,7 @@ void ForEachCharacter(std::string_view text, Visit&& visit) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = start + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    while (end < text.size() && base::IsUtf8Continuation(text[end])) ++end;
     visit(text.substr(start, end - start));
     start = end;
   }
