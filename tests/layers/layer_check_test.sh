@@ -113,3 +113,19 @@ printf 'platform/modle: core\n' >>"$work/tree/$rules"
 line=$(wc -l <"$work/tree/$rules")
 expect "a rule for a folder that is not there" \
   "$rules:$line: 'platform/modle' is no folder or file of the source tree" whole_tree
+
+# ---- A rule that allows what no file includes (a library no longer used, a header moved)
+# fails the whole tree; a target's build checks only its own files and cannot tell.
+fresh_copy
+sed -i 's#^core: .*#& <date/>#' "$work/tree/$rules"
+line=$(grep -n '^core:' "$work/tree/$rules" | cut -d: -f1)
+expect "an entry nothing uses" \
+  "$rules:$line: core may include <date/>, but no file of core includes it: take it out of the rule" \
+  whole_tree
+as_build core/clock_text.cpp || fail "an unused entry fails a target's build"
+fresh_copy
+sed -i 's#^\*: .*#& launcher#' "$work/tree/$rules"
+line=$(grep -n '^\*:' "$work/tree/$rules" | cut -d: -f1)
+expect "an entry for every file that nothing uses" \
+  "$rules:$line: every file may include launcher, but no file includes it: take it out of the rule" \
+  whole_tree

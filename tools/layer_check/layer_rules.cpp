@@ -93,6 +93,8 @@ bool Rules::Load(const std::string& rulesPath, const std::string& shownAs, const
       errors->push_back(where + error);
       continue;
     }
+    entry.line = line;
+    entry.shared = rules_.back().owner == kEveryFile;
     if (entry.kind == Entry::Kind::kSystemFolder) guarded_.push_back(entry.path);
     rules_.back().entries.push_back(entry);
   }
@@ -123,30 +125,38 @@ bool Rules::Guarded(const std::string& name) const {
   return false;
 }
 
-bool Allows(const Rule& rule, const std::string& header, bool system) {
+const Entry* AllowingEntry(const Rule& rule, const std::string& header, bool system) {
   for (const Entry& entry : rule.entries) {
     switch (entry.kind) {
       case Entry::Kind::kAnything:
-        return true;
+        return &entry;
       case Entry::Kind::kSystemFolder:
-        if (system && header.starts_with(entry.path)) return true;
+        if (system && header.starts_with(entry.path)) return &entry;
         break;
       case Entry::Kind::kFolder:
-        if (!system && header.starts_with(entry.path + "/")) return true;
+        if (!system && header.starts_with(entry.path + "/")) return &entry;
         break;
       case Entry::Kind::kHeader:
-        if (!system && header == entry.path) return true;
+        if (!system && header == entry.path) return &entry;
         break;
     }
   }
-  return false;
+  return nullptr;
+}
+
+bool Allows(const Rule& rule, const std::string& header, bool system) {
+  return AllowingEntry(rule, header, system) != nullptr;
+}
+
+std::string EntryName(const Entry& entry) {
+  return entry.kind == Entry::Kind::kSystemFolder ? "<" + entry.path + ">" : entry.path;
 }
 
 std::string ListEntries(const Rule& rule) {
   std::string out;
   for (const Entry& entry : rule.entries) {
     if (!out.empty()) out += ", ";
-    out += entry.kind == Entry::Kind::kSystemFolder ? "<" + entry.path + ">" : entry.path;
+    out += EntryName(entry);
   }
   return out;
 }

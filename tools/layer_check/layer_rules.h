@@ -18,7 +18,9 @@ struct Entry {
     kAnything,      // "any": every header, the project's and the system's
   };
   Kind kind = Kind::kHeader;
-  std::string path;  // from the source root; for kSystemFolder "FL/" (as written, without <>)
+  std::string path;     // from the source root; for kSystemFolder "FL/" (as written, without <>)
+  int line = 0;         // where it is written in the rules file
+  bool shared = false;  // from the rule of "*", added to every rule
 };
 
 // The owner of a rule whose entries every other rule allows too ("*: base").
@@ -41,6 +43,9 @@ class Rules {
   // The rule that `path` (a file, from the source root) follows; null when no rule is above it.
   const Rule* RuleFor(const std::string& path) const;
 
+  // Every rule, in the order of the rules file (the rule of "*" folded into the others).
+  const std::vector<Rule>& All() const { return rules_; }
+
   // Whether a system header (`name` as written between < and >) is one that only the folders
   // whose rules name its folder ("<FL/>") may include.
   bool Guarded(const std::string& name) const;
@@ -53,6 +58,12 @@ class Rules {
 // Whether `rule` lets a file include `header`: a path from the source root, or when `system`
 // is true a system header as written between < and >.
 bool Allows(const Rule& rule, const std::string& header, bool system);
+
+// The entry of `rule` that lets a file include `header` (the first that does), or null.
+const Entry* AllowingEntry(const Rule& rule, const std::string& header, bool system);
+
+// What an entry is called in the rules file: "core", "<FL/>", "any".
+std::string EntryName(const Entry& entry);
 
 // A rule's entries for a message: "platform/api, platform/drivers/driver.h, <FL/>".
 std::string ListEntries(const Rule& rule);

@@ -51,6 +51,27 @@ class Checker {
     }
   }
 
+  // The rules file's entries that let no checked file include anything: a folder or header
+  // named for nothing, or a library no longer used. An entry of "*" counts when any file used
+  // it; "any" is never reported.
+  void ReportUnused() {
+    std::set<std::pair<int, std::string>> reported;  // a shared entry once, not once a rule
+    for (const layers::Rule& rule : rules_.All()) {
+      for (const layers::Entry& entry : rule.entries) {
+        if (entry.kind == layers::Entry::Kind::kAnything) continue;
+        if (entry.shared ? usedShared_.contains({entry.line, entry.path}) : used_.contains(&entry))
+          continue;
+        const std::string owner = entry.shared ? layers::kEveryFile : rule.owner;
+        if (!reported.emplace(entry.line, owner + " " + entry.path).second) continue;
+        const std::string who = entry.shared ? "every file" : owner;
+        const std::string files = entry.shared ? "no file" : "no file of " + owner;
+        faults_.push_back(rulesName_ + ":" + std::to_string(entry.line) + ": " + who +
+                          " may include " + layers::EntryName(entry) + ", but " + files +
+                          " includes it: take it out of the rule");
+      }
+    }
+  }
+
   const std::vector<std::string>& Faults() const { return faults_; }
   const std::set<fs::path>& Read() const { return read_; }
 
@@ -89,15 +110,22 @@ class Checker {
       const std::optional<std::string> headerPath =
           header ? FromRoot(*header, root_) : std::nullopt;
       if (headerPath) {
-        if (rule != nullptr && !layers::Allows(*rule, *headerPath, false)) {
-          Refuse(shown, *headerPath, *rule, include.line);
-        }
+        if (rule != nullptr) Use(shown, *headerPath, false, *rule, include.line);
         if (follow_) Queue(*header);
       } else if (!header && include.angled && rules_.Guarded(include.name)) {
-        if (rule != nullptr && !layers::Allows(*rule, include.name, true)) {
-          Refuse(shown, "<" + include.name + ">", *rule, include.line);
-        }
+        if (rule != nullptr) Use(shown, include.name, true, *rule, include.line);
       }
+    }
+  }
+
+  void Use(const std::string& file, const std::string& header, bool system,
+           const layers::Rule& rule, int line) {
+    const layers::Entry* entry = layers::AllowingEntry(rule, header, system);
+    if (entry != nullptr) {
+      used_.insert(entry);
+      if (entry->shared) usedShared_.insert({entry->line, entry->path});
+    } else {
+      Refuse(file, system ? "<" + header + ">" : header, rule, line);
     }
   }
 
@@ -115,6 +143,8 @@ class Checker {
   const std::string rulesName_;
   const bool follow_;
   std::vector<std::string> faults_;
+  std::set<const layers::Entry*> used_;
+  std::set<std::pair<int, std::string>> usedShared_;  // (line, path) of "*" entries used
   std::set<fs::path> read_;
   std::deque<fs::path> pending_;
 };
@@ -200,6 +230,8 @@ int main(int argc, char** argv) {
 
   Checker checker(rules, root, rulesName, !wholeTree);
   for (const fs::path& file : wholeTree ? SourceFiles(root) : files) checker.Check(file);
+  // Only the whole tree shows an entry that nothing uses; a target's files are a part of it.
+  if (wholeTree) checker.ReportUnused();
   for (const std::string& fault : checker.Faults()) std::fprintf(stderr, "%s\n", fault.c_str());
   if (!checker.Faults().empty()) {
     if (!stamp.empty()) fs::remove(stamp, ec);
