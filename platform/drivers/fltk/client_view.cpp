@@ -1,9 +1,7 @@
 #include "platform/drivers/fltk/client_view.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <utility>
 
@@ -56,96 +54,61 @@ void ClientView::SetOps(std::vector<DrawOp> ops) {
   }
 }
 
-bool ClientView::DrawChanges() {
-  if (changed_.empty() || window() == nullptr || !window()->shown()) return false;
-  UseSystemFont();
-  if (!WindowPainter::Available()) return false;
-  const Window xid = fl_xid(window());
-  const TextMeasure& measure = SystemFontMeasure();
-  uchar red = 0, green = 0, blue = 0;
-  Fl::get_color(color(), red, green, blue);
-  const std::uint32_t background =
-      static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
-  const Rect client{x(), y(), w(), h()};
-  for (const Rect& changed : changed_) {
-    // The rectangle is drawn as a whole redraw draws it, cut to it: the view's background,
-    // each fill and each text's background where they cover it (a fill of the colour and
-    // place just filled is left out), and of each text the glyphs whose ink reaches into it.
-    Rect filled;
-    std::uint32_t filledColor = 0;
-    const auto fill = [&](const Rect& area, std::uint32_t rgb) {
-      const Rect part = Intersect(area, changed);
-      if (part.width <= 0 || part.height <= 0) return;
-      if (part.x == filled.x && part.y == filled.y && part.width == filled.width &&
-          part.height == filled.height && rgb == filledColor) {
-        return;
-      }
-      painter_.Fill(xid, part, rgb);
-      filled = part;
-      filledColor = rgb;
-    };
-    fill(client, background);
-    for (const DrawOp& op : ops_) {
-      const Rect rect{x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height};
-      if (op.kind == DrawOp::Kind::kFillRect) {
-        fill(rect, op.color);
-        continue;
-      }
-      const int width = TextWidth(op.text, measure);
-      const int left = x() + TextLeft(op, width);
-      if (op.opaque) fill(Rect{left, rect.y, width, measure.lineHeight}, op.background);
-      const TextRun run =
-          RunCovering(op, measure, left - x(), changed.x - x(), changed.x + changed.width - x());
-      if (run.length == 0) continue;
-      const Rect clip = Intersect(op.clipToRect ? Intersect(changed, rect) : changed, client);
-      painter_.Text(xid, clip, x() + run.pen, rect.y + fl_height() - fl_descent(), op.color,
-                    std::string_view(op.text).substr(run.start, run.length));
-    }
-  }
-  changed_.clear();
-  return true;
-}
-
-void ClientView::ReleaseWindow() {
-  painter_.Release();
-}
-
 int ClientView::handle(int event) {
   return event == FL_ENTER || event == FL_LEAVE ? 1 : Fl_Widget::handle(event);
 }
 
 void ClientView::draw() {
-  changed_.clear();
-  fl_push_clip(x(), y(), w(), h());
-  fl_rectf(x(), y(), w(), h(), color());
-  for (const DrawOp& op : ops_) {
-    if (op.kind == DrawOp::Kind::kFillRect) {
-      UseColor(op.color);
-      fl_rectf(x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height);
-    } else {
-      DrawText(op);
-    }
+  // Only the changed cells when they are all the damage (FLTK's clip is then their union);
+  // else the whole view.
+  if (damage() == FL_DAMAGE_USER1 && !changed_.empty()) {
+    for (const Rect& changed : changed_) DrawArea(changed, true);
+  } else {
+    DrawArea(Rect{x(), y(), w(), h()}, false);
   }
-  fl_pop_clip();
+  changed_.clear();
 }
 
-// One line at the top of the rectangle, left-aligned or centred by its real width; an opaque
-// background covers exactly the text's extent. The text is neither wrapped nor clipped to
-// the rectangle (only to the client area).
-void ClientView::DrawText(const DrawOp& op) const {
-  UseSystemFont();
-  const int length = static_cast<int>(op.text.size());
-  const int width = TextWidth(op.text, SystemFontMeasure());
-  const int left = x() + TextLeft(op, width);
-  const int top = y() + op.rect.y;
-  if (op.clipToRect) fl_push_clip(x() + op.rect.x, top, op.rect.width, op.rect.height);
-  if (op.opaque) {
-    UseColor(op.background);
-    fl_rectf(left, top, width, fl_height());
+// The area as a whole redraw draws it, cut to it: the view's background, each fill and each
+// text's background where they cover it, and of each text the whole line or, with `cells`,
+// the glyphs whose ink reaches into the area (drawn from the pen of the first, they give the
+// pixels the whole line gives). A text is
+// one line at the top of its rectangle, left-aligned or centred by its real width; an opaque
+// background covers exactly the text's extent. It is neither wrapped nor clipped to the
+// rectangle (only to the client area) unless the operation asks for it.
+void ClientView::DrawArea(const Rect& area, bool cells) const {
+  const Rect client{x(), y(), w(), h()};
+  const Rect part = Intersect(area, client);
+  if (part.width <= 0 || part.height <= 0) return;
+  fl_push_clip(part.x, part.y, part.width, part.height);
+  fl_rectf(part.x, part.y, part.width, part.height, color());
+  const TextMeasure& measure = SystemFontMeasure();
+  for (const DrawOp& op : ops_) {
+    const Rect rect{x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height};
+    if (op.kind == DrawOp::Kind::kFillRect) {
+      UseColor(op.color);
+      fl_rectf(rect.x, rect.y, rect.width, rect.height);
+      continue;
+    }
+    UseSystemFont();
+    const int width = TextWidth(op.text, measure);
+    const int left = x() + TextLeft(op, width);
+    if (op.clipToRect) fl_push_clip(rect.x, rect.y, rect.width, rect.height);
+    if (op.opaque) {
+      UseColor(op.background);
+      fl_rectf(left, rect.y, width, fl_height());
+    }
+    const TextRun run =
+        cells ? RunCovering(op, measure, left - x(), part.x - x(), part.x + part.width - x())
+              : TextRun{0, op.text.size(), left - x()};
+    if (run.length > 0) {
+      UseColor(op.color);
+      fl_draw(op.text.data() + run.start, static_cast<int>(run.length), x() + run.pen,
+              rect.y + fl_height() - fl_descent());
+    }
+    if (op.clipToRect) fl_pop_clip();
   }
-  UseColor(op.color);
-  fl_draw(op.text.data(), length, left, top + fl_height() - fl_descent());
-  if (op.clipToRect) fl_pop_clip();
+  fl_pop_clip();
 }
 
 }  // namespace platform::fltk

@@ -44,7 +44,7 @@ int DispatchEvent(int event, Fl_Window* window) {
     Fl_Window* target = Fl::modal() ? Fl::modal() : window;
     if (auto* box = dynamic_cast<MessageBoxWindow*>(target)) {
       if (event != FL_KEYUP && box->HandleKey(Fl::event_key())) return 1;
-    } else if (auto* top = dynamic_cast<TopLevelWindow*>(target)) {
+    } else if (TopLevelWindow* top = fltk::TopLevelOf(target)) {
       if (top->HandleKey(event)) return 1;
     }
   }
@@ -104,7 +104,7 @@ class FltkDriver final : public Driver {
 
   void CreateTopLevel(const TopLevelSpec& desc) override {
     DestroyTopLevel(desc.id);
-    windows_[desc.id] = std::make_unique<TopLevelWindow>(desc, queue_);
+    windows_[desc.id] = TopLevelWindow::Make(desc, queue_);
   }
 
   void DestroyTopLevel(WindowHandle window) override {
@@ -120,7 +120,7 @@ class FltkDriver final : public Driver {
       if (visible) {
         top->ShowWindow();
       } else {
-        top->hide();
+        top->Window().hide();
       }
     } else if (auto it = messageBoxes_.find(window); it != messageBoxes_.end() && !visible) {
       it->second->hide();
@@ -190,7 +190,7 @@ class FltkDriver final : public Driver {
         break;
     }
     if (widget == nullptr) return;
-    top->add(widget);  // the window deletes its children
+    top->Window().add(widget);  // the window deletes its children
     widget->redraw();
     controls_[desc.id] = ControlEntry{window, widget};
   }
@@ -220,7 +220,7 @@ class FltkDriver final : public Driver {
       Fl::focus(it->second.widget);
       it->second.widget->redraw();
     } else {
-      Fl::focus(top);
+      Fl::focus(&top->Window());
     }
   }
 
@@ -231,7 +231,8 @@ class FltkDriver final : public Driver {
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
                       MessageBoxIcon icon) override {
     messageBoxes_.erase(desc.id);
-    Fl_Window* owner = Find(desc.owner);
+    TopLevelWindow* top = Find(desc.owner);
+    Fl_Window* owner = top != nullptr ? &top->Window() : nullptr;
     auto box = std::make_unique<MessageBoxWindow>(desc, text, icon, owner, queue_);
     box->show();
     fltk::SetLegacyTitle(*box);

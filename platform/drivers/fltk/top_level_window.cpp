@@ -1,12 +1,17 @@
 #include "platform/drivers/fltk/top_level_window.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/drivers/fltk/client_view.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
+#include "platform/drivers/fltk/widget_tooltip.h"
 #include "platform/drivers/fltk/window_hints.h"
 
 namespace platform::fltk {
@@ -43,22 +48,70 @@ bool IsInputEvent(int event) {
   }
 }
 
+// The top-level over the FLTK window class `Base`.
+template <class Base>
+class TopLevelOn final : public Base, public TopLevelWindow {
+ public:
+  TopLevelOn(const TopLevelSpec& desc, EventQueue& queue);
+
+  Fl_Window& Window() override { return *this; }
+  WindowHandle Id() const override { return id_; }
+  MenuBar* Menu() override { return menuBar_; }
+  int ClientLeft() const override { return client_->x(); }
+  int ClientTop() const override { return client_->y(); }
+  void SetTitle(const std::string& title) override;
+  void SetTooltip(const std::string& text) override { clientTooltip_->Set(text); }
+  void SetModelFrame(const Rect& frame) override;
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void Present(const std::vector<DrawOp>& ops) override;
+  void ShowWindow() override;
+  void RaiseAndActivate() override;
+  bool HandleKey(int event) override;
+
+  void resize(int x, int y, int w, int h) override;
+  int handle(int event) override;
+
+ private:
+  static void CloseClicked(Fl_Widget* widget, void* data);
+  // Puts the menu bar across the top and the client view below it, at the window's size.
+  void LayOut();
+  void Report(InputEvent::Kind kind);
+  void ReportKey(InputEvent::Key key, const char* text = "");
+  bool MenuKey(int event, int key);
+
+  WindowHandle id_;
+  EventQueue& queue_;
+  bool resizable_;
+  bool minimizable_;
+  bool dialog_;
+  bool altAlone_ = false;  // Alt is down and no other key was pressed since
+  bool enabled_ = true;
+  // False for a window placed by the window manager until its real position was reported:
+  // until then the model's x and y are guesses and only the size is applied.
+  bool positionKnown_;
+  bool applying_ = false;  // inside a resize the model asked for
+  std::string title_;
+  MenuBar* menuBar_ = nullptr;
+  ClientView* client_ = nullptr;
+  std::unique_ptr<WidgetTooltip> clientTooltip_;
+};
+
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
-    : Fl_Double_Window(InnerFromFrame(desc.frame).width, InnerFromFrame(desc.frame).height),
+template <class Base>
+TopLevelOn<Base>::TopLevelOn(const TopLevelSpec& desc, EventQueue& queue)
+    : Base(InnerFromFrame(desc.frame).width, InnerFromFrame(desc.frame).height),
       id_(desc.id),
       queue_(queue),
       resizable_(desc.resizable),
       minimizable_(desc.minimizable),
       dialog_(desc.kind == TopLevelKind::kDialog),
-      singleBuffered_(desc.kind == TopLevelKind::kMain),
       positionKnown_(!desc.placeByWindowManager),
       title_(desc.title) {
   const Rect inner = InnerFromFrame(desc.frame);
-  if (!desc.placeByWindowManager) position(inner.x, inner.y);
-  label(title_.c_str());
-  xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
+  if (!desc.placeByWindowManager) this->position(inner.x, inner.y);
+  this->label(title_.c_str());
+  this->xclass("zonalume");  // FLTK capitalises the class: WM_CLASS "zonalume", "Zonalume"
   // The full-colour sizes when there are any (_NET_WM_ICON then holds each), else the 32 x 32.
   // The window keeps copies of the images it is given, so these go at the end of the block.
   {
@@ -66,15 +119,15 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
     if (!iconSizes.empty()) {
       std::vector<const Fl_RGB_Image*> sizes;
       for (const auto& image : iconSizes) sizes.push_back(image.get());
-      icons(sizes.data(), static_cast<int>(sizes.size()));
+      this->icons(sizes.data(), static_cast<int>(sizes.size()));
     } else if (const std::unique_ptr<Fl_RGB_Image> image = MakeIconImage(desc.iconRgba)) {
-      icon(image.get());
+      this->icon(image.get());
     }
   }
-  callback(&TopLevelWindow::CloseClicked, this);
+  this->callback(&TopLevelOn::CloseClicked, this);
 
   const int menuHeight = desc.menuBar.empty() ? 0 : TheDisplayMetrics().menuHeight;
-  begin();
+  this->begin();
   const bool isMain = desc.kind == TopLevelKind::kMain;
   client_ = new ClientView(0, menuHeight, inner.width, std::max(0, inner.height - menuHeight),
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
@@ -84,99 +137,67 @@ TopLevelWindow::TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue)
       queue_.Push(InputEvent::Kind::kMenuCommand, id_).commandId = commandId;
     });
   }
-  end();
-  if (singleBuffered_) {
+  this->end();
+  if (!dialog_) {
     // The menu bar and the client view cover the whole window: drawing its background first
     // would only show for an instant under them.
-    box(FL_NO_BOX);
+    this->box(FL_NO_BOX);
   }
   if (desc.resizable) {
-    resizable(client_);
-    size_range(1, 1 + menuHeight);
+    this->resizable(client_);
+    this->size_range(1, 1 + menuHeight);
   }
-  if (desc.kind == TopLevelKind::kDialog) set_modal();
+  if (desc.kind == TopLevelKind::kDialog) this->set_modal();
 }
 
-int TopLevelWindow::ClientLeft() const {
-  return client_->x();
-}
-int TopLevelWindow::ClientTop() const {
-  return client_->y();
-}
-
-void TopLevelWindow::SetTitle(const std::string& title) {
+template <class Base>
+void TopLevelOn<Base>::SetTitle(const std::string& title) {
   // A new title is a new place: its paint is drawn whole, not as a change of the last one.
   if (title != title_) client_->redraw();
   title_ = title;
-  label(title_.c_str());
-  if (shown()) SetLegacyTitle(*this);
+  this->label(title_.c_str());
+  if (this->shown()) SetLegacyTitle(*this);
 }
 
-void TopLevelWindow::SetModelFrame(const Rect& frame) {
+template <class Base>
+void TopLevelOn<Base>::SetModelFrame(const Rect& frame) {
   Rect inner = InnerFromFrame(frame);
   if (!positionKnown_) {
-    inner.x = x();
-    inner.y = y();
+    inner.x = this->x();
+    inner.y = this->y();
   }
   applying_ = true;
   resize(inner.x, inner.y, inner.width, inner.height);
   applying_ = false;
 }
 
-void TopLevelWindow::Present(const std::vector<DrawOp>& ops) {
+template <class Base>
+void TopLevelOn<Base>::Present(const std::vector<DrawOp>& ops) {
   client_->SetOps(ops);
   // Dialog controls lie over the client view: redraw them too, or the view paints over them.
   const int ownChildren = menuBar_ != nullptr ? 2 : 1;
-  if (children() > ownChildren) redraw();
+  if (this->children() > ownChildren) this->redraw();
 }
 
-void TopLevelWindow::flush() {
-  if (!singleBuffered_) {
-    Fl_Double_Window::flush();
-    return;
-  }
-  // The changed rectangles are all there is to draw when the only damage is the client view's
-  // paint: no expose, no resize, no other widget to redraw. (The window's damage region, which
-  // holds them too, is replaced at its next damage.)
-  bool onlyChanges = damage() == FL_DAMAGE_CHILD && !client_->ChangedRects().empty() &&
-                     client_->damage() == FL_DAMAGE_USER1;
-  for (int index = 0; onlyChanges && index < children(); ++index) {
-    if (child(index) != client_ && child(index)->damage() != 0) onlyChanges = false;
-  }
-  if (onlyChanges && client_->DrawChanges()) {
-    client_->clear_damage();
-    return;
-  }
-  // Everything the damage region covers, drawn straight into the window.
-  Fl_Window::flush();
-}
-
-void TopLevelWindow::hide() {
-  client_->ReleaseWindow();
-  Fl_Double_Window::hide();
-}
-
-TopLevelWindow::~TopLevelWindow() {
-  // ~Fl_Window destroys the X window, and calls its own hide, not this one.
-  client_->ReleaseWindow();
-}
-
-void TopLevelWindow::ShowWindow() {
-  const bool wasShown = shown();
-  show();
+template <class Base>
+void TopLevelOn<Base>::ShowWindow() {
+  const bool wasShown = this->shown();
+  this->show();
   if (!wasShown) {
     SetWindowFunctions(*this, resizable_, minimizable_);
     SetLegacyTitle(*this);
   }
 }
 
-void TopLevelWindow::RaiseAndActivate() {
-  if (!shown()) return;
-  show();  // raises a shown window
+template <class Base>
+void TopLevelOn<Base>::RaiseAndActivate() {
+  if (!this->shown()) return;
+  this->show();  // raises a shown window
   RequestActivation(*this);
 }
 
-bool TopLevelWindow::HandleKey(int event) {
+template <class Base>
+bool TopLevelOn<Base>::HandleKey(int event) {
   using Key = InputEvent::Key;
   const int key = Fl::event_key();
   if (MenuKey(event, key)) return true;
@@ -218,14 +239,16 @@ bool TopLevelWindow::HandleKey(int event) {
   return true;
 }
 
-void TopLevelWindow::LayOut() {
+template <class Base>
+void TopLevelOn<Base>::LayOut() {
   const int menuHeight = menuBar_ != nullptr ? TheDisplayMetrics().menuHeight : 0;
-  if (menuBar_ != nullptr) menuBar_->resize(0, 0, w(), menuHeight);
-  client_->resize(0, menuHeight, w(), std::max(0, h() - menuHeight));
-  init_sizes();
+  if (menuBar_ != nullptr) menuBar_->resize(0, 0, this->w(), menuHeight);
+  client_->resize(0, menuHeight, this->w(), std::max(0, this->h() - menuHeight));
+  this->init_sizes();
 }
 
-bool TopLevelWindow::MenuKey(int event, int key) {
+template <class Base>
+bool TopLevelOn<Base>::MenuKey(int event, int key) {
   const bool alt = key == FL_Alt_L || key == FL_Alt_R;
   if (event != FL_KEYUP) {
     altAlone_ = alt;
@@ -242,20 +265,22 @@ bool TopLevelWindow::MenuKey(int event, int key) {
   return true;
 }
 
-void TopLevelWindow::ReportKey(InputEvent::Key key, const char* text) {
+template <class Base>
+void TopLevelOn<Base>::ReportKey(InputEvent::Key key, const char* text) {
   if (!enabled_) return;
   InputEvent& event = queue_.Push(InputEvent::Kind::kKey, id_);
   event.key = key;
   event.text = text;
 }
 
-void TopLevelWindow::resize(int x, int y, int w, int h) {
+template <class Base>
+void TopLevelOn<Base>::resize(int x, int y, int w, int h) {
   const Rect before = CurrentInner(*this);
-  Fl_Double_Window::resize(x, y, w, h);
+  Base::resize(x, y, w, h);
   // A window made smaller than its menu bar (the first size of a main window at a high
   // resolution) leaves FLTK's proportional layout wrong: place the two parts explicitly.
   if (client_ != nullptr) LayOut();
-  if (applying_ || !shown()) return;
+  if (applying_ || !this->shown()) return;
   const Rect after = CurrentInner(*this);
   const bool sized = after.width != before.width || after.height != before.height;
   const bool moved = after.x != before.x || after.y != before.y;
@@ -265,14 +290,16 @@ void TopLevelWindow::resize(int x, int y, int w, int h) {
   positionKnown_ = true;
 }
 
-int TopLevelWindow::handle(int event) {
+template <class Base>
+int TopLevelOn<Base>::handle(int event) {
   // A disabled window (the owner of an open dialog) takes no input.
   if (!enabled_ && IsInputEvent(event)) return 1;
-  return Fl_Double_Window::handle(event);
+  return Base::handle(event);
 }
 
-void TopLevelWindow::CloseClicked(Fl_Widget*, void* data) {
-  auto* window = static_cast<TopLevelWindow*>(data);
+template <class Base>
+void TopLevelOn<Base>::CloseClicked(Fl_Widget*, void* data) {
+  auto* window = static_cast<TopLevelOn*>(data);
   // FLTK also calls a window's callback for an unused Escape; the model decides about both.
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
     window->ReportKey(InputEvent::Key::kEscape);
@@ -281,8 +308,20 @@ void TopLevelWindow::CloseClicked(Fl_Widget*, void* data) {
   window->Report(InputEvent::Kind::kCloseRequested);
 }
 
-void TopLevelWindow::Report(InputEvent::Kind kind) {
+template <class Base>
+void TopLevelOn<Base>::Report(InputEvent::Kind kind) {
   queue_.Push(kind, id_);
+}
+
+std::unique_ptr<TopLevelWindow> TopLevelWindow::Make(const TopLevelSpec& desc, EventQueue& queue) {
+  if (desc.kind == TopLevelKind::kDialog) {
+    return std::make_unique<TopLevelOn<Fl_Double_Window>>(desc, queue);
+  }
+  return std::make_unique<TopLevelOn<Fl_Window>>(desc, queue);
+}
+
+TopLevelWindow* TopLevelOf(Fl_Window* window) {
+  return dynamic_cast<TopLevelWindow*>(window);
 }
 
 }  // namespace platform::fltk

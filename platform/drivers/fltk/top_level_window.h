@@ -1,9 +1,10 @@
 // One top-level window of the model (main window or dialog): an FLTK window holding the menu
 // bar, the client view and the dialog controls.
 //
-// A dialog is double-buffered: its controls redraw in layers, which a back buffer hides. The
-// main window, a fill and a line of text under its menu bar, draws straight into the X window:
-// a paint that changes a few glyphs sends the X server those glyphs and one fill, and no copy.
+// A dialog is an Fl_Double_Window: its controls redraw in layers, which a back buffer hides.
+// The main window, a fill and a line of text under its menu bar, is a plain Fl_Window: a
+// paint that changes a few glyphs damages those glyphs' cells (ClientView::SetOps), and FLTK
+// draws them under the clip of that damage straight into the X window, with no copy.
 //
 // It reports what the user does to the event queue: the window manager's Close, the keys the
 // model handles (Enter, Escape, Tab, Shift+Tab; in a dialog also the space bar on its
@@ -12,78 +13,51 @@
 // and Alt pressed and released alone, select its menu bar.
 #pragma once
 
-#include <FL/Fl_Double_Window.H>
-#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/drivers/driver.h"
-#include "platform/drivers/fltk/client_view.h"
 #include "platform/drivers/fltk/event_queue.h"
 #include "platform/drivers/fltk/menu_bar.h"
-#include "platform/drivers/fltk/widget_tooltip.h"
 
 namespace platform::fltk {
 
-class TopLevelWindow : public Fl_Double_Window {
+// What the driver asks of a top-level, whichever FLTK window class it is.
+class TopLevelWindow {
  public:
-  TopLevelWindow(const TopLevelSpec& desc, EventQueue& queue);
-  ~TopLevelWindow() override;
+  // A plain Fl_Window for the main window, an Fl_Double_Window for a dialog.
+  static std::unique_ptr<TopLevelWindow> Make(const TopLevelSpec& desc, EventQueue& queue);
+  virtual ~TopLevelWindow() = default;
 
-  WindowHandle Id() const { return id_; }
-  MenuBar* Menu() { return menuBar_; }
+  // The FLTK window itself: its controls are added to it, it is hidden and focused.
+  virtual Fl_Window& Window() = 0;
+  virtual WindowHandle Id() const = 0;
+  virtual MenuBar* Menu() = 0;
   // Where dialog controls are placed: the client area's top-left, in window pixels.
-  int ClientLeft() const;
-  int ClientTop() const;
+  virtual int ClientLeft() const = 0;
+  virtual int ClientTop() const = 0;
 
-  void SetTitle(const std::string& title);
+  virtual void SetTitle(const std::string& title) = 0;
   // The tooltip over the client area (empty: none).
-  void SetTooltip(const std::string& text) { clientTooltip_->Set(text); }
-  void SetModelFrame(const Rect& frame);
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  virtual void SetTooltip(const std::string& text) = 0;
+  virtual void SetModelFrame(const Rect& frame) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
   // Shows the drawing of the model's latest paint in the client area.
-  void Present(const std::vector<DrawOp>& ops);
+  virtual void Present(const std::vector<DrawOp>& ops) = 0;
   // Shows (or raises) the window with its window-manager hints.
-  void ShowWindow();
-  void RaiseAndActivate();
+  virtual void ShowWindow() = 0;
+  virtual void RaiseAndActivate() = 0;
 
   // The key event FLTK is handling (FL_KEYBOARD, FL_SHORTCUT or FL_KEYUP): a key of the
   // model's is reported, and a menu key selects the menu bar; both return true. Other keys
   // return false and go on to FLTK.
-  bool HandleKey(int event);
-
-  void resize(int x, int y, int w, int h) override;
-  // Sends only the changed pixels when a paint is all that changed (ClientView::SetOps).
-  void flush() override;
-  void hide() override;
-  int handle(int event) override;
-
- private:
-  static void CloseClicked(Fl_Widget* widget, void* data);
-  // Puts the menu bar across the top and the client view below it, at the window's size.
-  void LayOut();
-  void Report(InputEvent::Kind kind);
-  void ReportKey(InputEvent::Key key, const char* text = "");
-  bool MenuKey(int event, int key);
-
-  WindowHandle id_;
-  EventQueue& queue_;
-  bool resizable_;
-  bool minimizable_;
-  bool dialog_;
-  bool singleBuffered_;    // draws straight into the X window: FLTK's Fl_Window::flush
-  bool altAlone_ = false;  // Alt is down and no other key was pressed since
-  bool enabled_ = true;
-  // False for a window placed by the window manager until its real position was reported:
-  // until then the model's x and y are guesses and only the size is applied.
-  bool positionKnown_;
-  bool applying_ = false;  // inside a resize the model asked for
-  std::string title_;
-  MenuBar* menuBar_ = nullptr;
-  ClientView* client_ = nullptr;
-  std::unique_ptr<WidgetTooltip> clientTooltip_;
+  virtual bool HandleKey(int event) = 0;
 };
+
+// The top-level whose FLTK window is `window`, or null.
+TopLevelWindow* TopLevelOf(Fl_Window* window);
 
 }  // namespace platform::fltk
