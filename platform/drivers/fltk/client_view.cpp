@@ -12,9 +12,25 @@
 namespace platform::fltk {
 namespace {
 
-void UseColor(std::uint32_t rgb) {
-  fl_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8), static_cast<uchar>(rgb));
+Fl_Color Rgb(std::uint32_t rgb) {
+  return fl_rgb_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8),
+                      static_cast<uchar>(rgb));
 }
+
+// FLTK's own drawing, under the clip FLTK set for the draw.
+class FltkPainter final : public CellPainter {
+ public:
+  void Fill(const Rect& rect, std::uint32_t rgb) override {
+    fl_rectf(rect.x, rect.y, rect.width, rect.height, Rgb(rgb));
+  }
+  void Text(const Rect& clip, bool narrowed, int x, int y, std::uint32_t rgb,
+            std::string_view text) override {
+    if (narrowed) fl_push_clip(clip.x, clip.y, clip.width, clip.height);
+    fl_color(Rgb(rgb));
+    fl_draw(text.data(), static_cast<int>(text.size()), x, y);
+    if (narrowed) fl_pop_clip();
+  }
+};
 
 // The system font's measure, each character measured once.
 const TextMeasure& SystemFontMeasure() {
@@ -59,56 +75,74 @@ int ClientView::handle(int event) {
 }
 
 void ClientView::draw() {
+  FltkPainter painter;
   // Only the changed cells when they are all the damage (FLTK's clip is then their union);
-  // else the whole view.
-  if (damage() == FL_DAMAGE_USER1 && !changed_.empty()) {
-    for (const Rect& changed : changed_) DrawArea(changed, true);
-  } else {
-    DrawArea(Rect{x(), y(), w(), h()}, false);
+  // else the whole view, kept to it.
+  if (OnlyCellsChanged()) {
+    DrawCells(painter);
+    return;
   }
+  fl_push_clip(x(), y(), w(), h());
+  DrawArea(Rect{x(), y(), w(), h()}, false, painter);
+  fl_pop_clip();
+  changed_.clear();
+}
+
+void ClientView::DrawCells(CellPainter& painter) {
+  for (const Rect& changed : changed_) DrawArea(changed, true, painter);
   changed_.clear();
 }
 
 // The area as a whole redraw draws it, cut to it: the view's background, each fill and each
 // text's background where they cover it, and of each text the whole line or, with `cells`,
 // the glyphs whose ink reaches into the area (drawn from the pen of the first, they give the
-// pixels the whole line gives). A text is
-// one line at the top of its rectangle, left-aligned or centred by its real width; an opaque
-// background covers exactly the text's extent. It is neither wrapped nor clipped to the
-// rectangle (only to the client area) unless the operation asks for it.
-void ClientView::DrawArea(const Rect& area, bool cells) const {
-  const Rect client{x(), y(), w(), h()};
-  const Rect part = Intersect(area, client);
+// pixels the whole line gives). A text is one line at the top of its rectangle, left-aligned
+// or centred by its real width; an opaque background covers exactly the text's extent. It is
+// neither wrapped nor clipped to the rectangle (only to the client area) unless the operation
+// asks for it. What one cell's glyphs draw into another is drawn over again by that cell.
+void ClientView::DrawArea(const Rect& area, bool cells, CellPainter& painter) const {
+  const Rect part = Intersect(area, Rect{x(), y(), w(), h()});
   if (part.width <= 0 || part.height <= 0) return;
-  fl_push_clip(part.x, part.y, part.width, part.height);
-  fl_rectf(part.x, part.y, part.width, part.height, color());
+  // Each fill cut to the area; one of the colour and place just filled is left out (the
+  // model's paint starts with the background the view has just filled).
+  Rect filled;
+  std::uint32_t filledColor = 0;
+  const auto fill = [&](const Rect& rect, std::uint32_t rgb) {
+    const Rect cut = Intersect(rect, part);
+    if (cut.width <= 0 || cut.height <= 0) return;
+    if (cut.x == filled.x && cut.y == filled.y && cut.width == filled.width &&
+        cut.height == filled.height && rgb == filledColor) {
+      return;
+    }
+    painter.Fill(cut, rgb);
+    filled = cut;
+    filledColor = rgb;
+  };
+  uchar red = 0, green = 0, blue = 0;
+  Fl::get_color(color(), red, green, blue);
+  fill(part, static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue);
   const TextMeasure& measure = SystemFontMeasure();
   for (const DrawOp& op : ops_) {
     const Rect rect{x() + op.rect.x, y() + op.rect.y, op.rect.width, op.rect.height};
     if (op.kind == DrawOp::Kind::kFillRect) {
-      UseColor(op.color);
-      fl_rectf(rect.x, rect.y, rect.width, rect.height);
+      fill(rect, op.color);
       continue;
     }
-    UseSystemFont();
     const int width = TextWidth(op.text, measure);
     const int left = x() + TextLeft(op, width);
-    if (op.clipToRect) fl_push_clip(rect.x, rect.y, rect.width, rect.height);
     if (op.opaque) {
-      UseColor(op.background);
-      fl_rectf(left, rect.y, width, fl_height());
+      fill(Intersect(Rect{left, rect.y, width, measure.lineHeight}, op.clipToRect ? rect : part),
+           op.background);
     }
     const TextRun run =
         cells ? RunCovering(op, measure, left - x(), part.x - x(), part.x + part.width - x())
               : TextRun{0, op.text.size(), left - x()};
-    if (run.length > 0) {
-      UseColor(op.color);
-      fl_draw(op.text.data() + run.start, static_cast<int>(run.length), x() + run.pen,
-              rect.y + fl_height() - fl_descent());
-    }
-    if (op.clipToRect) fl_pop_clip();
+    if (run.length == 0) continue;
+    UseSystemFont();
+    painter.Text(op.clipToRect ? Intersect(part, rect) : part, op.clipToRect, x() + run.pen,
+                 rect.y + fl_height() - fl_descent(), op.color,
+                 std::string_view(op.text).substr(run.start, run.length));
   }
-  fl_pop_clip();
 }
 
 }  // namespace platform::fltk

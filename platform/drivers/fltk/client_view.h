@@ -9,11 +9,26 @@
 
 #include <FL/Fl_Widget.H>
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/drivers/driver.h"
 
 namespace platform::fltk {
+
+// Where the view's pixels go: FLTK's drawing calls, or straight into the X window
+// (direct_cells.h). Rectangles are in window coordinates; both give the same pixels.
+class CellPainter {
+ public:
+  virtual ~CellPainter() = default;
+  virtual void Fill(const Rect& rect, std::uint32_t rgb) = 0;
+  // `text` in the system font (current), the pen at `x` on the baseline `y`, nothing outside
+  // `clip`; `narrowed` when `clip` is narrower than the area being drawn (the operation's own
+  // rectangle), which FLTK's clip to that area does not hold by itself.
+  virtual void Text(const Rect& clip, bool narrowed, int x, int y, std::uint32_t rgb,
+                    std::string_view text) = 0;
+};
 
 class ClientView : public Fl_Widget {
  public:
@@ -21,6 +36,10 @@ class ClientView : public Fl_Widget {
 
   // Replaces the retained drawing and damages the pixels that change.
   void SetOps(std::vector<DrawOp> ops);
+  // Whether the paints' changed cells are all the view has to draw (no expose, no resize).
+  bool OnlyCellsChanged() const { return damage() == FL_DAMAGE_USER1 && !changed_.empty(); }
+  // Draws the changed cells with `painter` and takes them as drawn; OnlyCellsChanged must hold.
+  void DrawCells(CellPainter& painter);
 
  protected:
   void draw() override;
@@ -29,9 +48,9 @@ class ClientView : public Fl_Widget {
   int handle(int event) override;
 
  private:
-  // Draws what lies in `area` (window coordinates); with `cells`, of each text only the
-  // glyphs whose ink reaches into it.
-  void DrawArea(const Rect& area, bool cells) const;
+  // Draws what lies in `area` (window coordinates) with `painter`; with `cells`, of each text
+  // only the glyphs whose ink reaches into it.
+  void DrawArea(const Rect& area, bool cells, CellPainter& painter) const;
 
   std::vector<DrawOp> ops_;
   // The rectangles (window coordinates) the paints since the last draw changed, when that is

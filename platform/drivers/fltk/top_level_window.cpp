@@ -5,9 +5,11 @@
 #include <FL/Fl_RGB_Image.H>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "platform/drivers/fltk/client_view.h"
+#include "platform/drivers/fltk/direct_cells.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
@@ -132,6 +134,7 @@ TopLevelOn<Base>::TopLevelOn(const TopLevelSpec& desc, EventQueue& queue)
   client_ = new ClientView(0, menuHeight, inner.width, std::max(0, inner.height - menuHeight),
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   clientTooltip_ = std::make_unique<WidgetTooltip>(*client_);
+  if constexpr (std::is_same_v<Base, DirectCellsWindow<Fl_Window>>) this->DrawCellsOf(client_);
   if (menuHeight > 0) {
     menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {
       queue_.Push(InputEvent::Kind::kMenuCommand, id_).commandId = commandId;
@@ -317,7 +320,11 @@ std::unique_ptr<TopLevelWindow> TopLevelWindow::Make(const TopLevelSpec& desc, E
   if (desc.kind == TopLevelKind::kDialog) {
     return std::make_unique<TopLevelOn<Fl_Double_Window>>(desc, queue);
   }
-  return std::make_unique<TopLevelOn<Fl_Window>>(desc, queue);
+  if constexpr (kDirectCells) {
+    return std::make_unique<TopLevelOn<DirectCellsWindow<Fl_Window>>>(desc, queue);
+  } else {
+    return std::make_unique<TopLevelOn<Fl_Window>>(desc, queue);
+  }
 }
 
 TopLevelWindow* TopLevelOf(Fl_Window* window) {
