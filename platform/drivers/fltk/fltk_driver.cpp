@@ -19,7 +19,7 @@
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/start_up_memory.h"
 #include "platform/drivers/fltk/system_font.h"
-#include "platform/drivers/fltk/toolkit_options.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/drivers/fltk/top_level_window.h"
 #include "platform/drivers/fltk/wall_clock_timer.h"
 #include "platform/drivers/fltk/window_hints.h"
@@ -89,10 +89,7 @@ class FltkDriver final : public Driver {
         // this wait. After the timer the model reads the clock: a wake-up before the second
         // (or one that only says the clock was set) makes it wait again from the new time.
         Fl::wait(kForever);
-        if (timer_.TakeWakeup()) {
-          fltk::ReturnStartUpMemory();  // at the first tick only
-          return queue_.Drain();
-        }
+        if (timer_.TakeWakeup()) return queue_.Drain();
       } else {
         const std::chrono::duration<double> remaining = deadline - now;
         Fl::wait(remaining.count());
@@ -225,7 +222,10 @@ class FltkDriver final : public Driver {
   }
 
   void PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) override {
-    if (TopLevelWindow* top = Find(window)) top->Present(ops);
+    TopLevelWindow* top = Find(window);
+    if (top == nullptr) return;
+    top->Present(ops);
+    if (!startUpOver_ && top->Window().shown()) StartUpOver();
   }
 
   void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
@@ -262,6 +262,14 @@ class FltkDriver final : public Driver {
     Fl_Widget* widget = nullptr;  // owned by the window
   };
 
+  // The start-up ends with the first paint of a shown window: the font is chosen and its
+  // glyphs measured, the files read, the window made. What it freed goes back to the system
+  // here, once, and not at whatever wait comes next (a dialog's, a menu's).
+  void StartUpOver() {
+    startUpOver_ = true;
+    fltk::ReturnStartUpMemory();
+  }
+
   TopLevelWindow* Find(WindowHandle window) {
     auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : it->second.get();
@@ -272,6 +280,7 @@ class FltkDriver final : public Driver {
   ModalPump pump_ = nullptr;
   std::map<WindowHandle, ControlEntry> controls_;
   std::map<WindowHandle, std::unique_ptr<TopLevelWindow>> windows_;
+  bool startUpOver_ = false;
   std::map<WindowHandle, std::unique_ptr<MessageBoxWindow>> messageBoxes_;
   fltk::HelpProcess help_;  // ended (at most a second after its quit request) with the driver
 };

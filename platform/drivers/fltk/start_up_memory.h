@@ -4,7 +4,8 @@
 namespace platform::fltk {
 
 // The first call hands back to the system the pages that the start-up wrote and no longer
-// uses; later calls do nothing. Called at the first tick, when the window has been painted.
+// uses; later calls do nothing. Called once the first paint of a shown window has been
+// presented (FltkDriver::StartUpOver), outside any event wait.
 // - The heap's free pages (glibc's malloc_trim): the start-up (the font chosen and measured,
 //   the files read, the window made and shown) frees more than the clock then uses, and glibc
 //   keeps freed pages resident while the top of the heap stays below its trim threshold

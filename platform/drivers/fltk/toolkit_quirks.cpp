@@ -1,8 +1,21 @@
-#include "platform/drivers/fltk/toolkit_options.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 
+#include <FL/Enumerations.H>
 #include <FL/Fl.H>
+#if FL_API_VERSION >= 10400
+#include <FL/Fl_Preferences.H>
+#endif
 
 namespace platform::fltk {
+
+#if FL_API_VERSION >= 10400
+
+void PresetToolkitOptions() {
+  Fl_Preferences::file_access(Fl_Preferences::NONE);
+}
+
+#else
+
 namespace {
 
 // Fl::option(opt) reads the preferences when Fl::options_read_ is 0, and Fl::option(opt, val)
@@ -35,5 +48,7 @@ void PresetToolkitOptions() {
   options[Fl::OPTION_FNFC_USES_GTK] = 1;
   *OptionsReadFlag() = 1;
 }
+
+#endif
 
 }  // namespace platform::fltk
