@@ -2,7 +2,7 @@
 // between that and FLTK's own drawing of them (ClientView::draw under the damage region).
 //
 // Both give the same pixels and damage the same area; the direct way costs a tick about a
-// sixth fewer instructions (docs/PERFORMANCE.md, "One renderer, two ways to the window"). It
+// seventh fewer instructions (docs/PERFORMANCE.md, "Today's figures"). It
 // holds only for FLTK 1.3 drawing text through Xft: it reads FLTK's current Xft font
 // (fl_xftfont, declared only under FL_INTERNALS) and replaces Fl_Window::flush for a paint
 // that changed only cells. Anywhere else it steps aside, and FLTK draws the cells itself.
