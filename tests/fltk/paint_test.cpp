@@ -32,6 +32,10 @@ class PaintTest : public DisplayTest {
     driver_->RaiseAndActivate(1);
   }
 
+  // Many changed paints in a row in window `id`, each redrawing `alsoRedrawn` too when it is
+  // given, add up to what a whole redraw of the last one shows.
+  void ExpectChangedPaintsAddUp(WindowHandle id, Fl_Window* window, Fl_Widget* alsoRedrawn);
+
   // Pixels after the drawing reached the screen.
   std::vector<std::uint32_t> Screen() {
     Settle();
@@ -186,7 +190,8 @@ TEST_F(PaintTest, AChangedPaintShowsWhatAWholeRedrawShows) {
 // lean into their cells (in DejaVu Sans the ink of "r", "/", "L" and "\xC4\x8F" reaches right
 // of their advance, that of "T", "j" and "Y" left of their pen), so each cell is drawn with
 // those neighbours' ink, cut to the cell.
-TEST_F(PaintTest, ManyChangedPaintsAddUpToAWholeRedraw) {
+void PaintTest::ExpectChangedPaintsAddUp(WindowHandle id, Fl_Window* window,
+                                         Fl_Widget* alsoRedrawn) {
   const auto frame = [](int second) {
     const std::string digits = std::to_string(10 + second % 50).substr(1);
     DrawOp clock =
@@ -197,31 +202,64 @@ TEST_F(PaintTest, ManyChangedPaintsAddUpToAWholeRedraw) {
                        Rect{10, 30, 200, 20});
     return std::vector<DrawOp>{Fill(0xFFFFFF), clock, lean};
   };
-  driver_->PresentClient(1, frame(0));
-  ASSERT_FALSE(Screen().empty());
+  const auto screen = [this, window](int* w, int* h) {
+    Settle();
+    return ReadPixels(window, w, h);
+  };
+  int w = 0;
+  int h = 0;
+  driver_->PresentClient(id, frame(0));
+  ASSERT_FALSE(screen(&w, &h).empty());
   // A mark drawn behind the driver's back, away from every changing glyph: a paint that
   // redrew the whole client area would wipe it out.
   XSetForeground(fl_display, DefaultGC(fl_display, DefaultScreen(fl_display)), 0xFF0000);
-  XFillRectangle(fl_display, fl_xid(window_), DefaultGC(fl_display, DefaultScreen(fl_display)),
-                 kWidth - 4, kHeight - 4, 2, 2);
+  XFillRectangle(fl_display, fl_xid(window), DefaultGC(fl_display, DefaultScreen(fl_display)),
+                 w - 4, h - 4, 2, 2);
   for (int second = 1; second <= 25; ++second) {
-    driver_->PresentClient(1, frame(second));
+    if (alsoRedrawn != nullptr) alsoRedrawn->redraw();
+    driver_->PresentClient(id, frame(second));
     Settle();
   }
-  const auto changed = Screen();
-  ASSERT_EQ(changed.size(), static_cast<std::size_t>(kWidth * kHeight));
-  EXPECT_EQ(changed[(kHeight - 3) * kWidth + kWidth - 3], 0xFF0000u)
+  const auto changed = screen(&w, &h);
+  ASSERT_EQ(changed.size(), static_cast<std::size_t>(w * h));
+  EXPECT_EQ(changed[(h - 3) * w + w - 3], 0xFF0000u)
       << "the paints were drawn only where they changed";
-  window_->redraw();
-  const auto whole = Screen();
+  window->redraw();
+  const auto whole = screen(&w, &h);
   ASSERT_EQ(changed.size(), whole.size());
   int differing = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth - 4; ++x)
-      differing += changed[y * kWidth + x] != whole[y * kWidth + x];
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w - 4; ++x) differing += changed[y * w + x] != whole[y * w + x];
   }
   EXPECT_EQ(differing, 0) << "pixels that differ from a whole redraw";
-  EXPECT_GT(CountDark(whole, 0, 30, kWidth, kHeight), 20) << "the leaning line";
+  EXPECT_GT(CountDark(whole, 0, h - 30, w, h), 20) << "the leaning line";
+}
+
+TEST_F(PaintTest, ManyChangedPaintsAddUpToAWholeRedraw) {
+  ExpectChangedPaintsAddUp(1, window_, nullptr);
+}
+
+// The same paints while the menu bar is redrawn with each: the window's flush is then FLTK's
+// own, and the client view draws its changed cells with fl_draw under the window's damage
+// region.
+TEST_F(PaintTest, ChangedCellsDrawnByTheToolkitAddUpToAWholeRedraw) {
+  const Metrics& m = DisplayMetrics();
+  TopLevelSpec spec = MainSpec(2, "Menu",
+                               Rect{420, 80, kWidth + 2 * m.borderWidth,
+                                    kHeight + 2 * m.borderHeight + m.captionHeight + m.menuHeight});
+  MenuEntry location;
+  location.text = "&Location";
+  location.id = 1;
+  spec.menuBar = {location};
+  driver_->CreateTopLevel(spec);
+  Fl_Window* window = ShowAndMap(2);
+  ASSERT_NE(window, nullptr);
+  Fl_Widget* menu = nullptr;
+  for (int i = 0; i < window->children(); ++i) {
+    if (window->child(i)->y() == 0) menu = window->child(i);
+  }
+  ASSERT_NE(menu, nullptr);
+  ExpectChangedPaintsAddUp(2, window, menu);
 }
 
 // The window's own X resources for drawing are let go before the X window goes: destroying a
