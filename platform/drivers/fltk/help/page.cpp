@@ -1,15 +1,14 @@
 #include "platform/drivers/fltk/help/page.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <utility>
 
+#include "base/file_read.h"
+#include "base/utf8.h"
 #include "platform/drivers/fltk/help/entity.h"
 #include "platform/drivers/fltk/help/page_bounds.h"
 #include "platform/drivers/fltk/help/tag.h"
@@ -17,39 +16,12 @@
 namespace platform::fltk {
 namespace {
 
-// A file descriptor closed when it goes.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Up to `limit` bytes from the start of a regular file of at most `maxSize` bytes.
-std::optional<std::string> ReadHead(const std::string& path, long maxSize, long limit) {
-  // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize) {
-    return std::nullopt;
-  }
-  std::string data(static_cast<std::size_t>(std::min<long>(st.st_size, limit)), '\0');
-  std::size_t got = 0;
-  while (got < data.size()) {
-    const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  data.resize(got);
-  return data;
+// The whole of a regular file of at most `limit` bytes (base/file_read.h: never waits on a
+// FIFO, retries reads cut short by a signal).
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
+  base::FileText read = base::ReadFile(path, limit);
+  if (read.error != base::ReadError::kNone) return std::nullopt;
+  return std::move(read.text);
 }
 
 std::uint32_t Big(const std::string& s, std::size_t at, int bytes) {
@@ -260,20 +232,16 @@ std::string Rewrite(const std::string& tag, const std::string& directory, const 
   return WithValuesCut(kept, kMaxAttributeBytes);
 }
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& path, long limit) {
-  return ReadHead(path, limit, limit);
+  return limit < 0 ? std::nullopt : ReadWhole(path, static_cast<std::size_t>(limit));
 }
 
 std::optional<ImageSize> ShowableImageSize(const std::string& path) {
   // The whole file: a JPEG's frame header may follow large metadata segments, and a GIF's
   // images are anywhere in it.
-  const auto head = ReadHead(path, kMaxImageBytes, kMaxImageBytes);
+  const auto head = ReadWhole(path, static_cast<std::size_t>(kMaxImageBytes));
   long width = 0, height = 0;
   if (!head || !HeaderImageSize(*head, &width, &height)) return std::nullopt;
   if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
@@ -326,7 +294,7 @@ std::string PrepareHelpPage(const std::string& file, const std::string& director
     const bool breaks = c == '\n' || (!pre && IsSpace(c));
     if (breaks) {
       run = 0;
-    } else if (run >= kMaxTextRun && !IsContinuation(c) && c != ';') {
+    } else if (run >= kMaxTextRun && !base::IsUtf8Continuation(c) && c != ';') {
       out += '\n';
       run = 0;
     }

@@ -21,7 +21,7 @@
 #include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/help/viewer_request.h"
 #include "platform/drivers/fltk/standard_fds.h"
-#include "platform/drivers/fltk/toolkit_options.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 
 namespace {
 
