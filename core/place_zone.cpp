@@ -7,9 +7,9 @@
 #include <set>
 #include <utility>
 
+#include "core/clock_offset.h"
 #include "core/clock_state.h"
 #include "core/location_table.h"
-#include "core/location_time.h"
 
 using namespace std::chrono;
 
