@@ -16,7 +16,10 @@ CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(C
 
 # What the program needs to build; the tests and benchmarks need the test packages too.
 BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
-# Abseil's time-zone library reads the zones of the time-zone database.
+# FLTK's CMake package names fluid, and CMake stops when it is missing; libfltk1.3-dev only
+# recommends it, and a build daemon installs no recommends.
+BUILD_PACKAGES += fluid
+# The places' zones are read through Abseil's time-zone library.
 BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
@@ -47,7 +50,7 @@ BENCH_PACKAGES := time x11-apps libxdamage-dev python3 valgrind
 TEST_PACKAGES  += desktop-file-utils appstream man-db
 # `make package`: dpkg-buildpackage and debhelper, lintian, and diffoscope to show where two
 # builds differ; the rest of debian/control's Build-Depends are the build and test packages
-# (dpkg-buildpackage stops when one is missing).
+# (dpkg-buildpackage stops when one is missing), the display tests' included.
 PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev libabsl-dev \
                     libxdamage-dev libfaketime tzdata locales-all
 PACKAGE_DIR  ?= build-package
@@ -120,12 +123,12 @@ bench: test-deps
 	bench/run.sh $(BUILD_DIR)
 
 # The source package and the .deb, built by dpkg-buildpackage from a copy of the tree (its
-# tests run, those on a display where Xvfb is installed; PACKAGE_BUILD_OPTIONS=nodisplaytests
-# leaves those out) and checked. A second build, started a little later in another directory,
+# tests run, those on a display; PACKAGE_BUILD_OPTIONS=nodisplaytests leaves those out) and
+# checked. A second build, started a little later in another directory,
 # with another umask and without the tests (not even built), must give the same .deb files
 # byte for byte.
 PACKAGE_BUILD_OPTIONS ?=
-package: deps
+package: test-deps
 	@scripts/install-deps.sh $(PACKAGE_PACKAGES)
 	DEB_BUILD_OPTIONS="$(PACKAGE_BUILD_OPTIONS)" scripts/build-package.sh $(PACKAGE_DIR) & \
 	  first=$$!; sleep 2; \

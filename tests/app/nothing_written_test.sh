@@ -18,7 +18,8 @@ data=$2
 command -v strace >/dev/null || fail "strace is not installed"
 
 home=$(mktemp -d)
-remove_home() { rm -rf "$home"; }
+fonts=$(mktemp -d)
+remove_home() { rm -rf "$home" "$fonts"; }
 at_teardown remove_home
 # The kernel's record, kept when the test fails.
 trace=$(mktemp)
@@ -26,10 +27,11 @@ keep_on_failure "$trace"
 cp "$data"/* "$work"/
 
 # Only HOME tells the program where the user's files are: the XDG variables are removed so
-# that nothing is steered away from it. LeakSanitizer cannot run under ptrace: in a sanitizer
-# build the leak check is left to the other tests.
-(cd "$work" && exec env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
-  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" \
+# that nothing is steered away from it, but for XDG_CACHE_HOME, which names a directory of the
+# test's own for fontconfig's cache (see below). LeakSanitizer cannot run under ptrace: in a
+# sanitizer build the leak check is left to the other tests.
+(cd "$work" && exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR XDG_CACHE_HOME="$fonts" HOME="$home" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   strace -f -qq -o "$trace" -e trace=%file,ftruncate "$program" >/dev/null) &
 pid=$!
@@ -103,8 +105,24 @@ status=$?
 for name in zonalume.dat ZONALUME.HLP WINHELP.HLP; do
   grep -q "open.*/$name\"\|open.*\"$name\"" "$trace" || fail "the trace does not show $name read"
 done
+# Fontconfig writes its cache of a font directory whose cache is older than the directory
+# (the system's cache in /var/cache/fontconfig where it may, else the user's): a system whose
+# packages changed a font directory after the cache was made, as a fresh build chroot can be,
+# has the font library write whatever the program does. Calls that name only such cache files
+# (HASH-ARCH.cache-N and CACHEDIR.TAG, with their .TMP-*, .NEW and .LCK steps) in its cache
+# directories (the system's, XDG_CACHE_HOME's and the old ~/.fontconfig, which it tries too)
+# are the font library's, not the program's; one written in HOME still fails the check below.
+font_cache="^(/var/cache/fontconfig|$fonts/fontconfig|$home/\.fontconfig)(/+([0-9a-f]{32}-[a-z0-9]+\.cache-[0-9]+|CACHEDIR\.TAG)(\.TMP-[A-Za-z0-9]+|\.NEW|\.LCK)?)?\$"
+not_font_cache() {
+  local line path
+  while IFS= read -r line; do
+    while IFS= read -r path; do
+      grep -qE "$font_cache" <<<"$path" || { printf '%s\n' "$line"; break; }
+    done < <(grep -oE '"[^"]*"' <<<"$line" | tr -d '"')
+  done
+}
 writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)|[0-9] (creat|mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate)\(' \
-  "$trace" | grep -v '^[0-9]* *openat(AT_FDCWD, "/dev/null", O_WRONLY)')
+  "$trace" | grep -v '^[0-9]* *openat(AT_FDCWD, "/dev/null", O_WRONLY)' | not_font_cache)
 [ -z "$writes" ] || fail "the program wrote to the file system:
 $writes"
 left=$(find "$home" -mindepth 1)
