@@ -39,4 +39,5 @@ if ! (cd "$src" && dpkg-buildpackage -us -uc -jauto "$@") >"$out/build.log" 2>&1
 fi
 # What dh_auto_test ran, and what it skipped.
 grep -E 'tests passed|tests failed|\*\*\*Skipped|Not Run' "$out/build.log" || true
-ls "$out"/*.deb
+# What it made: the .deb files, or only the source package (-S).
+ls "$out"/*.deb "$out"/*.dsc 2>/dev/null || true
