@@ -1,7 +1,8 @@
 // The About box (OK, Enter and Close close it, Escape does not), the help commands, and the
 // quit request for help when the window is destroyed.
-#include <unistd.h>
-
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/utc_clock.h"
 #include "platform/api/win_api.h"
 #include "resources/resource_ids.h"
+#include "shell/shell.h"
 #include "tests/app/app_fixture.h"
 
 namespace apptest {
@@ -56,6 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HelpTest : public AppTest {};
 
+// The help path for this test program, wherever it runs, by the program's rule: the program
+// path is cut to 127 characters; its directory (up to the last "/") plus "zonalume.hlp" when
+// that fits in 127 characters, else the directory followed by "?".
+std::string ExpectedHelpPath() {
+  std::error_code error;
+  std::string exe = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) return "(no /proc/self/exe: " + error.message() + ")";
+  exe.resize(std::min<std::size_t>(exe.size(), kHelpPathSize - 1));
+  const std::string dir = exe.substr(0, exe.rfind('/') + 1);
+  if (dir.size() + 12 <= kHelpPathSize - 1) return dir + "zonalume.hlp";
+  return dir.substr(0, kHelpPathSize - 2) + "?";
+}
+
 TEST_F(HelpTest, IndexAndUsingHelpOpenTheirFilesAndDestructionQuitsWithTheHelpPath) {
   WriteLocations({"London:0"});
   WriteFile("ZONALUME.HLP", "<HTML><BODY>clock</BODY></HTML>");
@@ -77,11 +92,12 @@ TEST_F(HelpTest, IndexAndUsingHelpOpenTheirFilesAndDestructionQuitsWithTheHelpPa
   EXPECT_EQ(shown[1].requested, "WINHELP.HLP");
   EXPECT_EQ(shown[1].path, dir_ + "/WINHELP.HLP");
 
-  // The quit request names the program directory's help file.
-  char exe[128] = {};
-  ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
-  std::string expected(exe);
-  expected = expected.substr(0, expected.rfind('/') + 1) + "zonalume.hlp";
+  // The quit request names the program directory's help file. The test help_path_depth runs
+  // this test from directories of 115 and 116 characters and names the path it expects there.
+  const std::string expected = ExpectedHelpPath();
+  if (const char* named = std::getenv("ZL_EXPECTED_HELP_PATH")) {
+    EXPECT_EQ(expected, named);
+  }
   ASSERT_EQ(driver().HelpClosed().size(), 1u);
   EXPECT_EQ(driver().HelpClosed()[0], expected);
   EXPECT_STREQ(g_clockState.helpPath, expected.c_str());
