@@ -100,6 +100,15 @@ popup_shown() {
   return 1
 }
 
+# The window's geometry (window_geometry) is no longer $2.
+window_moved() {
+  local now
+  now=$(window_geometry "$1")
+  [ -n "$now" ] && [ "$now" != "$2" ] && return 0
+  echo "window $1 still at ${now:-nothing}"
+  return 1
+}
+
 process_gone() {
   kill -0 "$1" 2>/dev/null || return 0
   echo "process $1 still running"
@@ -215,6 +224,19 @@ start_private_display() {
     done
     [ "$status" = 0 ] || echo "timed out after $ZL_WAIT_SECONDS s waiting for openbox to" \
       "frame its probe window; last seen: $seen" >&2
+    # The first key sent through XTEST switches the server's keyboard to the XTEST device, and
+    # openbox then reloads the keyboard map and grabs its key bindings again, one at a time: a
+    # key pressed meanwhile (a test's first Alt+F4) goes to the window under the focus instead
+    # of openbox. So a Shift is pressed here, and a move of the probe, which openbox handles
+    # after that, shows when the bindings are back.
+    if [ "$status" = 0 ]; then
+      local before
+      before=$(window_geometry "$wid")
+      xdotool key shift >/dev/null 2>&1
+      xdotool windowmove "$wid" 40 40 >/dev/null 2>&1
+      wait_until "openbox to move its probe window after the first key" "$ZL_WAIT_SECONDS" \
+        window_moved "$wid" "$before" >/dev/null || status=1
+    fi
   fi
   kill "$probe" 2>/dev/null
   wait "$probe" 2>/dev/null
