@@ -124,16 +124,16 @@ bench: test-deps
 
 # The source package and the .deb, built by dpkg-buildpackage from a copy of the tree (its
 # tests run, those on a display; PACKAGE_BUILD_OPTIONS=nodisplaytests leaves those out) and
-# checked. A second build, started a little later in another directory,
-# with another umask and without the tests (not even built), must give the same .deb files
-# byte for byte.
+# checked. A second build, started a little later in another directory, as a build daemon
+# builds (from the source package, unpacked), with another umask and without the tests (not
+# even built), must give the same .deb files byte for byte.
 PACKAGE_BUILD_OPTIONS ?=
 package: test-deps
 	@scripts/install-deps.sh $(PACKAGE_PACKAGES)
 	DEB_BUILD_OPTIONS="$(PACKAGE_BUILD_OPTIONS)" scripts/build-package.sh $(PACKAGE_DIR) & \
 	  first=$$!; sleep 2; \
 	  (umask 0002 && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck \
-	    scripts/build-package.sh $(PACKAGE_DIR)-again -b); \
+	    scripts/build-package.sh --unpacked $(PACKAGE_DIR)-again -b); \
 	  again=$$?; wait $$first && [ $$again -eq 0 ]
 	scripts/check-package.sh $(PACKAGE_DIR)
 	scripts/check-reproducible.sh $(PACKAGE_DIR) $(PACKAGE_DIR)-again
