@@ -23,7 +23,7 @@ BUILD_PACKAGES += fluid
 BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
-# rsvg-convert renders the desktop icons from desktop/zonalume.svg.
+# rsvg-convert renders the desktop icons from desktop/zonalume*.svg.
 BUILD_PACKAGES += librsvg2-bin
 # ICU writes the tooltip's date in the user's language.
 BUILD_PACKAGES += libicu-dev
