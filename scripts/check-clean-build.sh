@@ -34,6 +34,8 @@ build_cmd="cd /build && dpkg-source -x $dsc src && cd src && \
   DEB_BUILD_OPTIONS='${DEB_BUILD_OPTIONS:-}' dpkg-buildpackage -us -uc -b -j${JOBS:-auto}"
 start=$SECONDS
 status=0
+# The hooks' "$1" is the chroot, which mmdebstrap gives the hook's own shell: not ours to expand.
+# shellcheck disable=SC2016
 mmdebstrap --variant=buildd --mode=root "$suite" /dev/null \
   --customize-hook='mkdir "$1/build"' \
   --customize-hook="cp '$out/$dsc' '$out/$tarball' \"\$1/build/\"" \

@@ -9,14 +9,9 @@ set -u
 cd "$(dirname "$0")/.." || exit 1
 command -v shellcheck >/dev/null || { echo "check-shell: shellcheck is not installed" >&2; exit 1; }
 
-# Not yet checked: tests/app/dpi_test.sh, which is being reworked elsewhere and moves onto
-# scripts/test-harness.sh next (its findings: SC1007 on `pid= work=`, SC2015 on `A && B || fail`).
-skipped=(tests/app/dpi_test.sh)
-
 scripts=()
 while IFS= read -r -d '' file; do
   { [ -f "$file" ] && [ ! -L "$file" ]; } || continue
-  case " ${skipped[*]} " in *" $file "*) continue ;; esac
   case $file in
     *.sh | *.bash) scripts+=("$file") ;;
     *) head -n 1 "$file" | grep -qE '^#!.*([/ ])(ba|da)?sh( |$)' && scripts+=("$file") ;;
@@ -24,10 +19,5 @@ while IFS= read -r -d '' file; do
 done < <(git ls-files -z)
 [ "${#scripts[@]}" -gt 0 ] || { echo "check-shell: no shell scripts found" >&2; exit 1; }
 
-echo "check-shell: ${#scripts[@]} scripts; not yet checked: ${skipped[*]}"
-for file in "${skipped[@]}"; do
-  if [ -f "$file" ] && shellcheck -x "$file" >/dev/null 2>&1; then
-    echo "check-shell: $file is clean now: take it off the list in $0"
-  fi
-done
+echo "check-shell: ${#scripts[@]} scripts"
 shellcheck -x "${scripts[@]}"

@@ -13,26 +13,15 @@
 # usage: dpi_test.sh PROGRAM DATA_DIR SHOT_DIR   (screenshots: SHOT_DIR/<what>-<dpi>.png)
 set -u
 [ -n "${DPI_TEST_TRACE:-}" ] && set -x
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+# Each resolution gets a private display of its own, started below.
+test_setup --no-display
+at_teardown stop_private_display
 program=$1
 data=$2
 shots=$3
 mkdir -p "$shots"
-# shellcheck source=../../scripts/display-lib.sh
-source "$(dirname "$0")/../../scripts/display-lib.sh"
-
-pid= work=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$pid" ] && wait "$pid" 2>/dev/null
-  stop_private_display
-  [ -n "$work" ] && rm -rf "$work"
-  pid= work=
-}
-trap cleanup EXIT
-fail() {
-  echo "dpi_test: $*" >&2
-  exit 1
-}
 
 # The window's absolute position and size: X, Y, WIDTH, HEIGHT (xwininfo's; xdotool's
 # position of a framed window is off by the frame).
@@ -133,17 +122,19 @@ open_from_help() {
 # dpi, then the menu bar's height and the average character width there (25 and 8 at 96 dpi,
 # scaled by dpi / 96): where to click "Location" on the menu bar; then the whole multiple of
 # the 96-dpi size that images are drawn at.
-globe96= colours96= page96=
+globe96="" colours96="" page96=""
 check_at() {
   local dpi=$1 menu=$2 ave=$3 whole=$4 wid did aid hid fitted full dialog dialog_full globe \
     colours page expected
   # The resolution is set before openbox starts, as its title font follows it.
   start_private_display "$dpi" 1600x1200 || fail "$dpi dpi: no private display"
-  work=$(mktemp -d)
-  cp "$data"/* "$work"/
-  printf 'Marquesas Islands:-9.5\nAden:3\n' >"$work/zonalume.dat"
-  (cd "$work" && exec "$program") &
+  local dir="$work/$dpi" pid
+  mkdir "$dir"
+  cp "$data"/* "$dir"/
+  printf 'Marquesas Islands:-9.5\nAden:3\n' >"$dir/zonalume.dat"
+  (cd "$dir" && exec "$program") &
   pid=$!
+  track "$pid"
   wid=$(find_window "^Zonalume - Marquesas Islands$" "$ZL_WAIT_SECONDS" --onlyvisible) ||
     fail "$dpi dpi: no main window"
   wait_settled "$wid" || fail "$dpi dpi: the main window did not settle"  # fitted at first paint
@@ -178,19 +169,25 @@ check_at() {
   hid=$(open_from_help "$wid" i "^Zonalume Help$") || fail "$dpi dpi: the help viewer did not open"
   page=$(steady_measure "$hid" "$shots/help-$dpi.png" page_top)
   geometry "$hid"
-  echo "dpi_test: $dpi dpi: globe $globe px wide in $colours colours; help viewer" \
+  echo "$test: $dpi dpi: globe $globe px wide in $colours colours; help viewer" \
     "${WIDTH}x$HEIGHT, its page from y $page"
-  [ -n "$globe" ] && [ -n "$colours" ] && [ -n "$page" ] || fail "$dpi dpi: no globe or page found"
-  [ "$dpi" = 96 ] && globe96=$globe colours96=$colours page96=$page
+  if [ -z "$globe" ] || [ -z "$colours" ] || [ -z "$page" ]; then
+    fail "$dpi dpi: no globe or page found"
+  fi
+  if [ "$dpi" = 96 ]; then
+    globe96=$globe colours96=$colours page96=$page
+  fi
   [ "$globe" -eq $((globe96 * whole)) ] ||
     fail "$dpi dpi: the globe is $globe px wide, not $whole x $globe96"
   [ "$colours" -le "$colours96" ] ||
     fail "$dpi dpi: the globe has $colours colours, more than the $colours96 at 96 dpi (blurred)"
-  [ "$WIDTH" -eq $(((560 * dpi + 48) / 96)) ] && [ "$HEIGHT" -eq $(((460 * dpi + 48) / 96)) ] ||
+  if [ "$WIDTH" -ne $(((560 * dpi + 48) / 96)) ] || [ "$HEIGHT" -ne $(((460 * dpi + 48) / 96)) ]; then
     fail "$dpi dpi: the help viewer is ${WIDTH}x$HEIGHT, not 560 x 460 scaled"
+  fi
   expected=$(((page96 * dpi + 48) / 96))
-  [ "$page" -ge $((expected - 3)) ] && [ "$page" -le $((expected + 3)) ] ||
+  if [ "$page" -lt $((expected - 3)) ] || [ "$page" -gt $((expected + 3)) ]; then
     fail "$dpi dpi: the help viewer's button row ends at $page, not near $expected"
+  fi
   activate_window "$hid" || fail "window $hid was not activated"
   xdotool key --clearmodifiers alt+F4
   wait_until "the help viewer to close" "$ZL_WAIT_SECONDS" \
@@ -209,17 +206,22 @@ check_at() {
     window_named "^Select a Location$" >/dev/null || fail "$dpi dpi: the title did not change"
   dialog_full=$(steady_caption_width "$wid" "$shots/wide-dialog-caption-$dpi.png")
 
-  echo "dpi_test: $dpi dpi: title text $fitted px (whole: $full), dialog caption $dialog px" \
+  echo "$test: $dpi dpi: title text $fitted px (whole: $full), dialog caption $dialog px" \
     "(whole: $dialog_full)"
-  [ -n "$full" ] && [ "$full" -gt 0 ] || fail "$dpi dpi: no caption text found"
+  if [ -z "$full" ] || [ "$full" -le 0 ]; then
+    fail "$dpi dpi: no caption text found"
+  fi
   [ "$fitted" -ge $((full - 1)) ] || fail "$dpi dpi: the main window's title is cut"
-  [ -n "$dialog_full" ] && [ "$dialog" -ge $((dialog_full - 1)) ] ||
+  if [ -z "$dialog_full" ] || [ "$dialog" -lt $((dialog_full - 1)) ]; then
     fail "$dpi dpi: the Location dialog's caption is cut"
-  cleanup
+  fi
+  kill "$pid" 2>/dev/null
+  reap "$pid"
+  stop_private_display
 }
 
 check_at 96 25 8 1
 check_at 144 38 12 2
 check_at 192 50 16 2
-echo "dpi_test: whole captions, globes and help viewers at 96, 144 and 192 dpi; screenshots" \
+echo "$test: whole captions, globes and help viewers at 96, 144 and 192 dpi; screenshots" \
   "in $shots"

@@ -6,19 +6,19 @@
 #
 # usage: help_path_depth_test.sh APP_TESTS
 set -u
+# shellcheck source=../../scripts/test-harness.sh
+source "$(dirname "$0")/../../scripts/test-harness.sh"
+test_setup --no-display
 app_tests=$1
-fail() {
-  echo "help_path_depth: $*" >&2
-  exit 1
-}
 [ -x "$app_tests" ] || fail "no test program '$app_tests'"
-# A short base, so that both depths can be made under it.
-base=$(mktemp -d "${TMPDIR:-/tmp}/zl-depth.XXXXXX" 2>/dev/null)
-if [ -z "$base" ] || [ ${#base} -gt 100 ]; then
-  [ -n "$base" ] && rm -rf "$base"
+# A short base, so that both depths can be made under it: the test's own directory, or one
+# under /tmp when that is too deep already.
+base=$work
+if [ ${#base} -gt 100 ]; then
   base=$(mktemp -d /tmp/zl-depth.XXXXXX) || fail "no temporary directory"
+  remove_base() { rm -rf "$base"; }
+  at_teardown remove_base
 fi
-trap 'rm -rf "$base"' EXIT
 
 for length in 115 116; do
   # base/ + padding + "/" is `length` characters.
@@ -37,5 +37,5 @@ $output"
   # A filter that matched nothing would pass too.
   grep -q '^\[  PASSED  \] 1 test' <<<"$output" || fail "$length characters: no help test ran:
 $output"
-  echo "help_path_depth: $length characters: $expected"
+  echo "$test: $length characters: $expected"
 done
