@@ -69,19 +69,34 @@ viewer_started() {
   return 1
 }
 
+# start_clock WHAT HOW: the clock in $work, its output to /dev/null and its standard error to
+# $work/stderr (HOW "logged"), or with its standard files closed ("closed"); returns once its
+# main window has settled. Sets pid and main. WHAT names the case in a failure.
+start_clock() {
+  case $2 in
+    logged) (cd "$work" && exec "$program" >/dev/null 2>"$work/stderr") & ;;
+    closed) (cd "$work" && exec "$program" <&- >&- 2>&-) & ;;
+  esac
+  pid=$!
+  track "$pid"
+  main=$(find_window '^Zonalume - Harbour$') || fail "$1: no main window appeared"
+  wait_settled "$main" || fail "$1: the main window did not settle"
+}
+
+# open_help_index WHAT: Help > Index in the main window, by its keys.
+open_help_index() {
+  activate_window "$main" || fail "$1: the main window did not become active"
+  xdotool key --clearmodifiers alt+h
+  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
+    fail "$1: the Help menu did not open"
+  xdotool key i
+}
+
 for page in "$pages"/*; do
   name=${page##*/}
   cp "$page" "$work/ZONALUME.HLP"
-  (cd "$work" && exec "$program" >/dev/null 2>"$work/stderr") &
-  pid=$!
-  track "$pid"
-  main=$(find_window '^Zonalume - Harbour$') || fail "$name: no main window appeared"
-  wait_settled "$main" || fail "$name: the main window did not settle"
-  activate_window "$main" || fail "$name: the main window did not become active"
-  xdotool key --clearmodifiers alt+h
-  wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
-    fail "$name: the Help menu did not open"
-  xdotool key i
+  start_clock "$name" logged
+  open_help_index "$name"
   rm -f "$work/last.png"
   wait_until "a first picture" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "$name: no picture"
   # A tick every second: each within 3 s, where a layout in the clock's own process would stop
@@ -117,17 +132,9 @@ standard_files() {
   done
 }
 printf '<title>Plain</title><p>A plain page.</p>' >"$work/ZONALUME.HLP"
-(cd "$work" && exec "$program" <&- >&- 2>&-) &
-pid=$!
-track "$pid"
-main=$(find_window '^Zonalume - Harbour$') || fail "closed files: no main window appeared"
-wait_settled "$main" || fail "closed files: the main window did not settle"
+start_clock "closed files" closed
 standard_files "$pid"
-activate_window "$main" || fail "closed files: the main window did not become active"
-xdotool key --clearmodifiers alt+h
-wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
-  fail "closed files: the Help menu did not open"
-xdotool key i
+open_help_index "closed files"
 find_window '^Plain$' >/dev/null || fail "closed files: the help viewer did not show the page"
 viewer=$(viewer_started) || fail "closed files: no help viewer process"
 standard_files "$viewer"
@@ -140,16 +147,8 @@ status=$?
 echo "$test: started with its standard files closed, the clock and its viewer hold /dev/null"
 
 # A clock that is killed takes its viewer with it.
-(cd "$work" && exec "$program" 2>/dev/null) &
-pid=$!
-track "$pid"
-main=$(find_window '^Zonalume - Harbour$') || fail "killed: no main window appeared"
-wait_settled "$main" || fail "killed: the main window did not settle"
-activate_window "$main" || fail "killed: the main window did not become active"
-xdotool key --clearmodifiers alt+h
-wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
-  fail "killed: the Help menu did not open"
-xdotool key i
+start_clock killed logged
+open_help_index killed
 find_window '^Plain$' >/dev/null || fail "killed: the help viewer did not show the page"
 viewer=$(viewer_started) || fail "killed: no help viewer process"
 {
