@@ -29,7 +29,7 @@ struct Rect {
   int height = 0;
 };
 
-// Window icons (TopLevelSpec::iconRgba, ControlSpec::iconRgba) are kIconSize x kIconSize pixels.
+// Window icons (TopLevelDesc::iconRgba, ControlDesc::iconRgba) are kIconSize x kIconSize pixels.
 inline constexpr int kIconSize = 32;
 
 // The system font and the non-client parts of a window as the display shows them, in whole
@@ -70,7 +70,7 @@ struct IconPng {
   std::span<const std::uint8_t> bytes;
 };
 
-struct TopLevelSpec {
+struct TopLevelDesc {
   WindowHandle id = 0;
   WindowHandle owner = 0;  // 0: none
   TopLevelKind kind = TopLevelKind::kMain;
@@ -98,7 +98,7 @@ enum class ControlKind {
   kListBox
 };
 
-struct ControlSpec {
+struct ControlDesc {
   WindowHandle id = 0;  // the control's window handle
   int controlId = 0;    // the dialog item id
   ControlKind kind = ControlKind::kPushButton;
@@ -107,7 +107,7 @@ struct ControlSpec {
   bool border = false;
   bool verticalScroll = false;
   int itemHeight = 0;                   // kListBox: the height of one row in pixels
-  std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelSpec's
+  std::vector<std::uint32_t> iconRgba;  // 32 x 32 RGBA for kIcon, packed as TopLevelDesc's
 };
 
 // Where a text operation puts its one line across its rectangle.
@@ -169,7 +169,7 @@ struct InputEvent {
 struct HelpRequest {
   std::string requested;                // the name the program asked for, as given to WinHelp
   std::string path;                     // the file to show, already found on disk
-  std::vector<std::uint32_t> iconRgba;  // the viewer's window icon, packed as TopLevelSpec's
+  std::vector<std::uint32_t> iconRgba;  // the viewer's window icon, packed as TopLevelDesc's
 };
 
 // While the toolkit runs a loop of its own (a menu of a window is open and tracks the input),
@@ -198,7 +198,7 @@ class Driver {
   // Installs the pump (nullptr: none) that Wait calls while a menu is open.
   virtual void SetModalPump(ModalPump pump) = 0;
 
-  virtual void CreateTopLevel(const TopLevelSpec& desc) = 0;
+  virtual void CreateTopLevel(const TopLevelDesc& desc) = 0;
   virtual void DestroyTopLevel(WindowHandle window) = 0;
   virtual void ShowTopLevel(WindowHandle window, bool visible) = 0;
   virtual void SetTitle(WindowHandle window, const std::string& title) = 0;
@@ -211,7 +211,7 @@ class Driver {
   virtual void SetEnabled(WindowHandle window, bool enabled) = 0;
   virtual void SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) = 0;
 
-  virtual void CreateControl(WindowHandle window, const ControlSpec& desc) = 0;
+  virtual void CreateControl(WindowHandle window, const ControlDesc& desc) = 0;
   // Replaces a list box's items and selection (`selected` -1: none). The list keeps its
   // scroll position: a selection made by a click stays under the pointer.
   virtual void SetListItems(WindowHandle control, const std::vector<std::string>& items,
@@ -226,7 +226,7 @@ class Driver {
   // Shows a message box with an OK button as a modal window, sized to its text and centred on
   // its owner (or the screen); of desc, only id, owner and title count. The user's OK comes
   // back as kMessageBoxDismissed for desc.id.
-  virtual void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+  virtual void ShowMessageBox(const TopLevelDesc& desc, const std::string& text,
                               MessageBoxIcon icon) = 0;
 
   virtual void Beep() = 0;

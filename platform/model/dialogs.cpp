@@ -182,7 +182,7 @@ bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HIN
   c.visible = true;
   c.list.SetSorted(kind == ControlKind::kListBox && (item.style & LBS_SORT) != 0);
 
-  ControlSpec desc;
+  ControlDesc desc;
   desc.id = hc;
   desc.controlId = item.id;
   desc.kind = kind;
@@ -204,7 +204,7 @@ HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPRO
   const HWND hdlg = NewHandle();
   if (hdlg == 0) return 0;
   m.windows[hdlg] = NewDialog(hdlg, t, owner, proc);
-  m.driver->CreateTopLevel(SpecOf(*FindWindow(hdlg), TopLevelKind::kDialog));
+  m.driver->CreateTopLevel(DescOf(*FindWindow(hdlg), TopLevelKind::kDialog));
   for (int i = 0; t.items != nullptr && i < t.count; ++i) {
     ControlKind kind;
     if (!KindOf(t.items[i], &kind)) continue;  // a class this platform has no control for

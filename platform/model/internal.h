@@ -83,7 +83,7 @@ bool IsMessageBox(HWND id);
 void DismissMessageBox(HWND id);
 
 // windows.cpp
-TopLevelSpec SpecOf(const Window& w, TopLevelKind kind);
+TopLevelDesc DescOf(const Window& w, TopLevelKind kind);
 void DestroyWindowTree(HWND hwnd);
 // Lays the client area out within the frame: borders, caption and menu bar.
 void ApplyClientLayout(Window& w);

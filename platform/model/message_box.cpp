@@ -40,7 +40,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   box.id = NewHandle();
   if (box.id == 0) return 0;
   const std::string body = text != nullptr ? text : "";
-  TopLevelSpec desc;
+  TopLevelDesc desc;
   desc.id = box.id;
   desc.kind = TopLevelKind::kMessageBox;
   desc.title = caption != nullptr ? caption : "";

@@ -74,8 +74,8 @@ void NotifyResized(Window& w) {
           MAKELPARAM(static_cast<WORD>(w.client.width), static_cast<WORD>(w.client.height)));
 }
 
-TopLevelSpec SpecOf(const Window& w, TopLevelKind kind) {
-  TopLevelSpec desc;
+TopLevelDesc DescOf(const Window& w, TopLevelKind kind) {
+  TopLevelDesc desc;
   desc.id = w.hwnd;
   desc.owner = w.owner;
   desc.kind = kind;
@@ -147,7 +147,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
       NewTopLevel(hwnd, cls->second, windowName, style, Rect{x, y, width, height}, parent, menu);
   const Window& w = *owned;
   m.windows[hwnd] = std::move(owned);
-  TopLevelSpec desc = SpecOf(w, TopLevelKind::kMain);
+  TopLevelDesc desc = DescOf(w, TopLevelKind::kMain);
   desc.placeByWindowManager = x == CW_USEDEFAULT;
   desc.iconRgba = IconPixels(cls->second.icon);
   desc.iconPngs = IconPngs(cls->second.icon);

@@ -20,7 +20,7 @@ class DialogTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    TopLevelSpec desc;
+    TopLevelDesc desc;
     desc.id = kDialog;
     desc.kind = TopLevelKind::kDialog;
     desc.title = "Select a Location";
@@ -31,7 +31,7 @@ class DialogTest : public DisplayTest {
         kDialog, Control(kOk, 201, ControlKind::kDefaultPushButton, "OK", Rect{30, 164, 64, 24}));
     driver_->CreateControl(
         kDialog, Control(kCancel, 202, ControlKind::kPushButton, "Cancel", Rect{228, 164, 64, 24}));
-    ControlSpec list = Control(kList, 200, ControlKind::kListBox, "", Rect{12, 12, 292, 144});
+    ControlDesc list = Control(kList, 200, ControlKind::kListBox, "", Rect{12, 12, 292, 144});
     list.border = true;
     list.verticalScroll = true;
     driver_->CreateControl(kDialog, list);
@@ -41,9 +41,9 @@ class DialogTest : public DisplayTest {
     events_.clear();
   }
 
-  static ControlSpec Control(WindowHandle id, int controlId, ControlKind kind, const char* text,
+  static ControlDesc Control(WindowHandle id, int controlId, ControlKind kind, const char* text,
                              const Rect& rect) {
-    ControlSpec desc;
+    ControlDesc desc;
     desc.id = id;
     desc.controlId = controlId;
     desc.kind = kind;

@@ -179,8 +179,8 @@ const Metrics& DisplayMetrics() {
   return TheDisplayMetrics();
 }
 
-TopLevelSpec MainSpec(WindowHandle id, const std::string& title, const Rect& frame) {
-  TopLevelSpec desc;
+TopLevelDesc MainWindowDesc(WindowHandle id, const std::string& title, const Rect& frame) {
+  TopLevelDesc desc;
   desc.id = id;
   desc.kind = TopLevelKind::kMain;
   desc.title = title;

@@ -61,7 +61,7 @@ std::vector<std::string> TakeXErrors();
 const Metrics& DisplayMetrics();
 
 // A main window description with the given title and frame.
-TopLevelSpec MainSpec(WindowHandle id, const std::string& title, const Rect& frame);
+TopLevelDesc MainWindowDesc(WindowHandle id, const std::string& title, const Rect& frame);
 
 // The window's menu bar widget (null when it has none).
 Fl_Menu_Bar* MenuBarOf(const Fl_Window* window);

@@ -47,7 +47,7 @@ class MenuTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    TopLevelSpec desc = MainSpec(1, "Menu", Rect{100, 100, 340, 100});
+    TopLevelDesc desc = MainWindowDesc(1, "Menu", Rect{100, 100, 340, 100});
     desc.menuBar = ClockMenu();
     driver_->CreateTopLevel(desc);
     window_ = ShowAndMap(1);

@@ -15,7 +15,7 @@ constexpr WindowHandle kBox = 9;
 class MessageBoxTest : public DisplayTest {
  protected:
   Fl_Window* Show(const std::string& text, WindowHandle owner = kOwner) {
-    TopLevelSpec desc;
+    TopLevelDesc desc;
     desc.id = kBox;
     desc.owner = owner;
     desc.iconRgba = std::vector<std::uint32_t>(kIconSize * kIconSize, 0x3366CCFFu);
@@ -30,7 +30,7 @@ class MessageBoxTest : public DisplayTest {
 };
 
 TEST_F(MessageBoxTest, IsModalAndCentredOnItsOwner) {
-  driver_->CreateTopLevel(MainSpec(kOwner, "Owner", Rect{100, 100, 500, 300}));
+  driver_->CreateTopLevel(MainWindowDesc(kOwner, "Owner", Rect{100, 100, 500, 300}));
   Fl_Window* owner = ShowAndMap(kOwner);
   ASSERT_NE(owner, nullptr);
   Fl_Window* box = Show("Cannot open the file zonalume.dat");

@@ -23,7 +23,7 @@ class PaintTest : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
-    driver_->CreateTopLevel(MainSpec(
+    driver_->CreateTopLevel(MainWindowDesc(
         1, "Paint",
         Rect{80, 80, kWidth + 2 * DisplayMetrics().borderWidth,
              kHeight + 2 * DisplayMetrics().borderHeight + DisplayMetrics().captionHeight}));
@@ -244,14 +244,15 @@ TEST_F(PaintTest, ManyChangedPaintsAddUpToAWholeRedraw) {
 // region.
 TEST_F(PaintTest, ChangedCellsDrawnByTheToolkitAddUpToAWholeRedraw) {
   const Metrics& m = DisplayMetrics();
-  TopLevelSpec spec = MainSpec(2, "Menu",
-                               Rect{420, 80, kWidth + 2 * m.borderWidth,
-                                    kHeight + 2 * m.borderHeight + m.captionHeight + m.menuHeight});
+  TopLevelDesc menuWindow =
+      MainWindowDesc(2, "Menu",
+                     Rect{420, 80, kWidth + 2 * m.borderWidth,
+                          kHeight + 2 * m.borderHeight + m.captionHeight + m.menuHeight});
   MenuEntry location;
   location.text = "&Location";
   location.id = 1;
-  spec.menuBar = {location};
-  driver_->CreateTopLevel(spec);
+  menuWindow.menuBar = {location};
+  driver_->CreateTopLevel(menuWindow);
   Fl_Window* window = ShowAndMap(2);
   ASSERT_NE(window, nullptr);
   Fl_Widget* menu = nullptr;

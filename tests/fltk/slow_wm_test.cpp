@@ -117,7 +117,7 @@ class SlowWindowManagerTest : public DisplayTest {};
 TEST_F(SlowWindowManagerTest, ActivationAndFocusOfAWindowNotYetMappedMakeNoXError) {
   SlowWindowManager wm;
   ASSERT_TRUE(wm.Running()) << "no second connection to the display";
-  driver_->CreateTopLevel(MainSpec(1, "Slow", Rect{40, 40, 300, 120}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Slow", Rect{40, 40, 300, 120}));
   driver_->ShowTopLevel(1, true);
   // At once, before the window manager has mapped the window: what the program does when it
   // shows its window, and what a test does before it sends keys.

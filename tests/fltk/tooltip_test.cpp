@@ -32,7 +32,7 @@ int BoxWidthFor(const char* text) {
 }
 
 TEST_F(TooltipTest, OpensOverTheClientAreaAndFollowsTheText) {
-  driver_->CreateTopLevel(MainSpec(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   const char* sunday = "Sunday 20 December 2026, NZDT (UTC+13:00)";
@@ -60,7 +60,7 @@ TEST_F(TooltipTest, OpensOverTheClientAreaAndFollowsTheText) {
 // A text of two lines, the second wider than the toolkit's wrap width of 400 pixels: the box
 // holds each line whole, one under the other.
 TEST_F(TooltipTest, ShowsEachLineWhole) {
-  driver_->CreateTopLevel(MainSpec(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   const char* text =

@@ -26,7 +26,7 @@ std::vector<std::uint32_t> BlueIcon() {
 class WindowTest : public DisplayTest {};
 
 TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
-  TopLevelSpec desc = MainSpec(1, "Zonalume", Rect{0, 0, 340, 65});
+  TopLevelDesc desc = MainWindowDesc(1, "Zonalume", Rect{0, 0, 340, 65});
   desc.placeByWindowManager = true;
   desc.iconRgba = BlueIcon();
   driver_->CreateTopLevel(desc);
@@ -72,7 +72,7 @@ TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {
   };
   WindowHandle id = 1;
   for (const auto& c : cases) {
-    TopLevelSpec desc = MainSpec(id, "Icons", Rect{0, 0, 340, 65});
+    TopLevelDesc desc = MainWindowDesc(id, "Icons", Rect{0, 0, 340, 65});
     desc.placeByWindowManager = true;
     desc.iconRgba = BlueIcon();
     desc.iconPngs = c.pngs;
@@ -86,7 +86,7 @@ TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {
 }
 
 TEST_F(WindowTest, PlacedWindowSitsInsideTheModelFrame) {
-  driver_->CreateTopLevel(MainSpec(1, "Placed", Rect{200, 150, 300, 100}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Placed", Rect{200, 150, 300, 100}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   const Rect r = RootGeometry(window);
@@ -130,7 +130,7 @@ TEST_F(WindowTest, WmNameHoldsTheTitleInTheXConventionAndNetWmNameInUtf8) {
        "d\xC5\xBA",
        "COMPOUND_TEXT"},  // Łódź: outside Latin-1
   };
-  driver_->CreateTopLevel(MainSpec(1, table[0].title, Rect{100, 100, 300, 80}));
+  driver_->CreateTopLevel(MainWindowDesc(1, table[0].title, Rect{100, 100, 300, 80}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   for (const auto& c : table) {
@@ -143,7 +143,7 @@ TEST_F(WindowTest, WmNameHoldsTheTitleInTheXConventionAndNetWmNameInUtf8) {
     EXPECT_EQ(legacy.utf8, c.title);
   }
   // A window shown with a title outside Latin-1 has it right from the start.
-  driver_->CreateTopLevel(MainSpec(2, table[2].title, Rect{100, 300, 300, 80}));
+  driver_->CreateTopLevel(MainWindowDesc(2, table[2].title, Rect{100, 300, 300, 80}));
   Fl_Window* second = ShowAndMap(2);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(ReadLegacyName(second).type, "COMPOUND_TEXT");
@@ -168,7 +168,7 @@ TEST_F(WindowTest, TitleBytesThatAreNotUtf8AreTakenAsLatin1InTheNameProperties) 
       // An overlong "/" and a surrogate are not UTF-8: each byte is a Latin-1 character.
       {"\xC0\xAF \xED\xA0\x80", "\xC3\x80\xC2\xAF \xC3\xAD\xC2\xA0\xC2\x80"},
   };
-  driver_->CreateTopLevel(MainSpec(1, table[0].title, Rect{100, 100, 300, 80}));
+  driver_->CreateTopLevel(MainWindowDesc(1, table[0].title, Rect{100, 100, 300, 80}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   EXPECT_STREQ(window->label(), table[0].title);
@@ -185,7 +185,7 @@ TEST_F(WindowTest, TitleBytesThatAreNotUtf8AreTakenAsLatin1InTheNameProperties) 
 }
 
 TEST_F(WindowTest, UserResizeIsReportedAsTheOuterFrame) {
-  driver_->CreateTopLevel(MainSpec(1, "Resize me", Rect{100, 100, 300, 100}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Resize me", Rect{100, 100, 300, 100}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
   events_.clear();
@@ -202,7 +202,7 @@ TEST_F(WindowTest, UserResizeIsReportedAsTheOuterFrame) {
 }
 
 TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {
-  driver_->CreateTopLevel(MainSpec(1, "Stay", Rect{100, 100, 300, 100}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Stay", Rect{100, 100, 300, 100}));
   Fl_Window* window = ShowAndMap(1);
   ASSERT_NE(window, nullptr);
 
@@ -220,7 +220,7 @@ TEST_F(WindowTest, CloseAndEscapeAreReportedAndTheWindowStays) {
 }
 
 TEST_F(WindowTest, WaitWithoutInputDoesNotReturnBeforeTheDeadline) {
-  driver_->CreateTopLevel(MainSpec(1, "Idle", Rect{100, 100, 300, 100}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Idle", Rect{100, 100, 300, 100}));
   ASSERT_NE(ShowAndMap(1), nullptr);
   Settle();  // drain the events of mapping
   int idleRounds = 0;
@@ -236,7 +236,7 @@ TEST_F(WindowTest, WaitWithoutInputDoesNotReturnBeforeTheDeadline) {
 }
 
 TEST_F(WindowTest, DestroyRemovesTheWindow) {
-  driver_->CreateTopLevel(MainSpec(1, "Gone", Rect{100, 100, 300, 100}));
+  driver_->CreateTopLevel(MainWindowDesc(1, "Gone", Rect{100, 100, 300, 100}));
   ASSERT_NE(ShowAndMap(1), nullptr);
   driver_->DestroyTopLevel(1);
   EXPECT_TRUE(PumpUntil([] { return WindowFor(1) == nullptr; })) << "the window is still there";

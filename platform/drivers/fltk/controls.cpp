@@ -18,7 +18,7 @@ void ControlOwner::Report(InputEvent::Kind kind, int index) const {
   event.index = index;
 }
 
-PushButton::PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
+PushButton::PushButton(const ControlDesc& desc, int x, int y, const ControlOwner& owner)
     : Fl_Button(x, y, desc.rect.width, desc.rect.height),
       owner_(owner),
       isDefault_(desc.kind == ControlKind::kDefaultPushButton),
@@ -53,7 +53,7 @@ void PushButton::Clicked(Fl_Widget*, void* data) {
   static_cast<PushButton*>(data)->owner_.Report(InputEvent::Kind::kButtonClicked);
 }
 
-StaticText::StaticText(const ControlSpec& desc, int x, int y)
+StaticText::StaticText(const ControlDesc& desc, int x, int y)
     : Fl_Box(x, y, desc.rect.width, desc.rect.height), label_(LabelText(desc.text)) {
   box(FL_NO_BOX);
   label(label_.c_str());
@@ -65,14 +65,14 @@ StaticText::StaticText(const ControlSpec& desc, int x, int y)
   set_flag(SHORTCUT_LABEL);  // "&x" underlines x, "&&" shows "&"
 }
 
-IconControl::IconControl(const ControlSpec& desc, int x, int y)
+IconControl::IconControl(const ControlDesc& desc, int x, int y)
     : Fl_Box(x, y, kIconSize * WholeScale(), kIconSize * WholeScale()),
       image_(MakeIconImage(desc.iconRgba, WholeScale())) {
   box(FL_NO_BOX);
   if (image_) image(image_.get());
 }
 
-ListBox::ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner)
+ListBox::ListBox(const ControlDesc& desc, int x, int y, const ControlOwner& owner)
     : Fl_Hold_Browser(x, y, desc.rect.width, desc.rect.height),
       owner_(owner),
       rowHeight_(desc.itemHeight > 0 ? desc.itemHeight : TheSystemFont().size + 2) {

@@ -32,7 +32,7 @@ struct ControlOwner {
 // the focus box of the focused one.
 class PushButton : public Fl_Button {
  public:
-  PushButton(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
+  PushButton(const ControlDesc& desc, int x, int y, const ControlOwner& owner);
   int handle(int event) override;
 
  protected:
@@ -49,7 +49,7 @@ class PushButton : public Fl_Button {
 // A static text, centred or left-aligned, wrapped at word boundaries, "&" underlining.
 class StaticText : public Fl_Box {
  public:
-  StaticText(const ControlSpec& desc, int x, int y);
+  StaticText(const ControlDesc& desc, int x, int y);
 
  private:
   std::string label_;
@@ -59,7 +59,7 @@ class StaticText : public Fl_Box {
 // its size at a higher resolution (64 x 64 at 144 and 192 dpi).
 class IconControl : public Fl_Box {
  public:
-  IconControl(const ControlSpec& desc, int x, int y);
+  IconControl(const ControlDesc& desc, int x, int y);
 
  private:
   std::unique_ptr<Fl_RGB_Image> image_;
@@ -72,7 +72,7 @@ class IconControl : public Fl_Box {
 // the two clicks of a double-click.
 class ListBox : public Fl_Hold_Browser {
  public:
-  ListBox(const ControlSpec& desc, int x, int y, const ControlOwner& owner);
+  ListBox(const ControlDesc& desc, int x, int y, const ControlOwner& owner);
   int handle(int event) override;
 
   // Replaces the items (when they changed) and the selection; `selected` is an index or -1

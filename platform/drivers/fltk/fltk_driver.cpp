@@ -99,7 +99,7 @@ class FltkDriver final : public Driver {
 
   void SetModalPump(ModalPump pump) override { pump_ = pump; }
 
-  void CreateTopLevel(const TopLevelSpec& desc) override {
+  void CreateTopLevel(const TopLevelDesc& desc) override {
     DestroyTopLevel(desc.id);
     windows_[desc.id] = TopLevelWindow::Make(desc, queue_);
   }
@@ -157,7 +157,7 @@ class FltkDriver final : public Driver {
     if (top != nullptr && top->Menu() != nullptr) top->Menu()->SetCheck(commandId, checked);
   }
 
-  void CreateControl(WindowHandle window, const ControlSpec& desc) override {
+  void CreateControl(WindowHandle window, const ControlDesc& desc) override {
     TopLevelWindow* top = Find(window);
     if (top == nullptr) return;
     if (auto old = controls_.find(desc.id); old != controls_.end()) {
@@ -228,7 +228,7 @@ class FltkDriver final : public Driver {
     if (!startUpOver_ && top->Window().shown()) StartUpOver();
   }
 
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+  void ShowMessageBox(const TopLevelDesc& desc, const std::string& text,
                       MessageBoxIcon icon) override {
     messageBoxes_.erase(desc.id);
     TopLevelWindow* top = Find(desc.owner);

@@ -51,7 +51,7 @@ class OkButton : public Fl_Button {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const TopLevelSpec& desc, const std::string& text,
+MessageBoxWindow::MessageBoxWindow(const TopLevelDesc& desc, const std::string& text,
                                    MessageBoxIcon icon, Fl_Window* owner, EventQueue& queue)
     : Fl_Double_Window(100, 100),
       id_(desc.id),

@@ -22,7 +22,7 @@ namespace platform::fltk {
 class MessageBoxWindow : public Fl_Double_Window {
  public:
   // `owner` is the owner's FLTK window, or null.
-  MessageBoxWindow(const TopLevelSpec& desc, const std::string& text, MessageBoxIcon icon,
+  MessageBoxWindow(const TopLevelDesc& desc, const std::string& text, MessageBoxIcon icon,
                    Fl_Window* owner, EventQueue& queue);
 
   WindowHandle Id() const { return id_; }

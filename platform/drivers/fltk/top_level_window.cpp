@@ -54,7 +54,7 @@ bool IsInputEvent(int event) {
 template <class Base>
 class TopLevelOn final : public Base, public TopLevelWindow {
  public:
-  TopLevelOn(const TopLevelSpec& desc, EventQueue& queue);
+  TopLevelOn(const TopLevelDesc& desc, EventQueue& queue);
 
   Fl_Window& Window() override { return *this; }
   WindowHandle Id() const override { return id_; }
@@ -101,7 +101,7 @@ class TopLevelOn final : public Base, public TopLevelWindow {
 }  // namespace
 
 template <class Base>
-TopLevelOn<Base>::TopLevelOn(const TopLevelSpec& desc, EventQueue& queue)
+TopLevelOn<Base>::TopLevelOn(const TopLevelDesc& desc, EventQueue& queue)
     : Base(InnerFromFrame(desc.frame).width, InnerFromFrame(desc.frame).height),
       id_(desc.id),
       queue_(queue),
@@ -316,7 +316,7 @@ void TopLevelOn<Base>::Report(InputEvent::Kind kind) {
   queue_.Push(kind, id_);
 }
 
-std::unique_ptr<TopLevelWindow> TopLevelWindow::Make(const TopLevelSpec& desc, EventQueue& queue) {
+std::unique_ptr<TopLevelWindow> TopLevelWindow::Make(const TopLevelDesc& desc, EventQueue& queue) {
   if (desc.kind == TopLevelKind::kDialog) {
     return std::make_unique<TopLevelOn<Fl_Double_Window>>(desc, queue);
   }

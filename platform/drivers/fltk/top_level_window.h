@@ -29,7 +29,7 @@ namespace platform::fltk {
 class TopLevelWindow {
  public:
   // A plain Fl_Window for the main window, an Fl_Double_Window for a dialog.
-  static std::unique_ptr<TopLevelWindow> Make(const TopLevelSpec& desc, EventQueue& queue);
+  static std::unique_ptr<TopLevelWindow> Make(const TopLevelDesc& desc, EventQueue& queue);
   virtual ~TopLevelWindow() = default;
 
   // The FLTK window itself: its controls are added to it, it is hidden and focused.

@@ -135,7 +135,7 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       if (dialog == 0) return fail("no dialog is open");
       const WindowRecord& w = windows_.at(dialog);
       auto c = std::find_if(w.controls.begin(), w.controls.end(),
-                            [&](const ControlSpec& s) { return s.controlId == step.itemId; });
+                            [&](const ControlDesc& s) { return s.controlId == step.itemId; });
       if (c == w.controls.end()) return fail("no control " + std::to_string(step.itemId));
       e.window = dialog;
       e.control = c->id;
@@ -158,7 +158,7 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       auto it = windows_.find(mainWindow_);
       if (it == windows_.end()) return fail("no main window");
       // The window manager changes the frame; the main window has a caption.
-      TopLevelSpec& desc = it->second.desc;
+      TopLevelDesc& desc = it->second.desc;
       desc.frame.width = step.width;
       desc.frame.height = step.height;
       desc.client = ClientWithin(desc.frame, metrics_, true, !desc.menuBar.empty());
@@ -242,7 +242,7 @@ std::vector<InputEvent> HeadlessDriver::Wait(TimePoint deadline) {
 
 // ---- Windows ----------------------------------------------------------------------------------
 
-void HeadlessDriver::CreateTopLevel(const TopLevelSpec& desc) {
+void HeadlessDriver::CreateTopLevel(const TopLevelDesc& desc) {
   WindowRecord r;
   r.desc = desc;
   RecordChecks(desc.menuBar, &r.menuChecks);
@@ -273,7 +273,7 @@ void HeadlessDriver::SnapshotDialog(WindowHandle dialog) {
   snapshot = windows_.at(dialog);
   auto& lists = listsAtOpen_[at->second];
   lists.clear();
-  for (const ControlSpec& c : snapshot.controls) {
+  for (const ControlDesc& c : snapshot.controls) {
     if (c.kind == ControlKind::kListBox) lists[c.controlId] = ListItems(c.id);
   }
 }
@@ -317,7 +317,7 @@ void HeadlessDriver::SetMenuCheck(WindowHandle window, unsigned commandId, bool 
   }
 }
 
-void HeadlessDriver::CreateControl(WindowHandle window, const ControlSpec& desc) {
+void HeadlessDriver::CreateControl(WindowHandle window, const ControlDesc& desc) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   it->second.controls.push_back(desc);
@@ -342,7 +342,7 @@ void HeadlessDriver::PresentClient(WindowHandle window, const std::vector<DrawOp
   paints_.push_back(PaintRecord{window, now_, ops});
 }
 
-void HeadlessDriver::ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+void HeadlessDriver::ShowMessageBox(const TopLevelDesc& desc, const std::string& text,
                                     MessageBoxIcon icon) {
   messageBoxes_.push_back(MessageBoxRecord{desc.owner, desc.title, text, icon, now_});
   WindowRecord r;

@@ -70,14 +70,14 @@ class HeadlessDriver : public Driver {
     TimePoint at;
   };
   struct WindowRecord {
-    TopLevelSpec desc;  // title, frame and client kept up to date
+    TopLevelDesc desc;  // title, frame and client kept up to date
     bool visible = false;
     bool enabled = true;
     bool destroyed = false;
     int raiseCount = 0;
     std::vector<std::string> tooltips;    // every text SetTooltip gave, in order
     std::map<unsigned, bool> menuChecks;  // command id -> checked
-    std::vector<ControlSpec> controls;    // template order
+    std::vector<ControlDesc> controls;    // template order
     WindowHandle focus = 0;
   };
   const std::vector<PaintRecord>& Paints() const { return paints_; }
@@ -108,7 +108,7 @@ class HeadlessDriver : public Driver {
   TimePoint Now() override;
   std::vector<InputEvent> Wait(TimePoint deadline) override;
   void SetModalPump(ModalPump pump) override { pump_ = pump; }
-  void CreateTopLevel(const TopLevelSpec& desc) override;
+  void CreateTopLevel(const TopLevelDesc& desc) override;
   void DestroyTopLevel(WindowHandle window) override;
   void ShowTopLevel(WindowHandle window, bool visible) override;
   void SetTitle(WindowHandle window, const std::string& title) override;
@@ -117,13 +117,13 @@ class HeadlessDriver : public Driver {
   void RaiseAndActivate(WindowHandle window) override;
   void SetEnabled(WindowHandle window, bool enabled) override;
   void SetMenuCheck(WindowHandle window, unsigned commandId, bool checked) override;
-  void CreateControl(WindowHandle window, const ControlSpec& desc) override;
+  void CreateControl(WindowHandle window, const ControlDesc& desc) override;
   void SetListItems(WindowHandle control, const std::vector<std::string>& items,
                     int selected) override;
   void ShowListItem(WindowHandle control, int index) override;
   void SetFocus(WindowHandle window, WindowHandle control) override;
   void PresentClient(WindowHandle window, const std::vector<DrawOp>& ops) override;
-  void ShowMessageBox(const TopLevelSpec& desc, const std::string& text,
+  void ShowMessageBox(const TopLevelDesc& desc, const std::string& text,
                       MessageBoxIcon icon) override;
   void Beep() override;
   bool ShowHelp(const HelpRequest& request) override;
