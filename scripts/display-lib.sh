@@ -123,16 +123,15 @@ find_window() {
   wait_until "a window named like '$1'" "${2:-$ZL_WAIT_SECONDS}" window_named "$1" "${@:3}"
 }
 
-# wait_settled WID: the window manager has mapped and framed the window, and its size,
-# position and title have stopped changing: three equal readings a tenth of a second apart
-# (the program fits its window at the first paint).
-wait_settled() {
-  wait_until "window $1 to be mapped by the window manager" "$ZL_WAIT_SECONDS" \
-    window_managed "$1" >/dev/null || return 1
+# wait_steady WID: the window is viewable and its size, position and title have stopped
+# changing: three equal readings a tenth of a second apart (the program fits its window at the
+# first paint).
+wait_steady() {
   local last="" now same=0 end=$((SECONDS + ZL_WAIT_SECONDS))
   while [ "$SECONDS" -lt "$end" ]; do
-    now="$(window_geometry "$1") $(xdotool getwindowname "$1" 2>/dev/null)"
-    if [ "$now" = "$last" ]; then
+    now="$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p') $(window_geometry "$1") \
+$(xdotool getwindowname "$1" 2>/dev/null)"
+    if [ "$now" = "$last" ] && [ "${now%% *}" = IsViewable ]; then
       same=$((same + 1))
       [ "$same" -ge 2 ] && return 0
     else
@@ -141,9 +140,17 @@ wait_settled() {
     fi
     sleep 0.1
   done
-  echo "timed out after $ZL_WAIT_SECONDS s waiting for window $1 to keep its size and title;" \
-    "last seen: $last" >&2
+  echo "timed out after $ZL_WAIT_SECONDS s waiting for window $1 to be viewable and keep its" \
+    "size and title; last seen: $last" >&2
   return 1
+}
+
+# wait_settled WID: the window manager has mapped and framed the window, and it is steady
+# (wait_steady).
+wait_settled() {
+  wait_until "window $1 to be mapped by the window manager" "$ZL_WAIT_SECONDS" \
+    window_managed "$1" >/dev/null || return 1
+  wait_steady "$1"
 }
 
 # activate_window WID: asks the window manager to activate the window until it is the active

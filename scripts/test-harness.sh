@@ -75,6 +75,20 @@ keep_on_failure() {
   zl_kept+=("$1")
 }
 
+# shot WID NAME: a screenshot of the window WID (its client area) as $work/NAME.png.
+shot() {
+  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
+}
+
+# start_bell_watch BELL_WATCH: the bell watcher (tests/app/bell_watch.cpp) writing one line a
+# bell to $work/bells, tracked; returns once it listens.
+start_bell_watch() {
+  "$1" >"$work/bells" &
+  track $!
+  wait_until "the bell watcher" "$ZL_WAIT_SECONDS" grep -q ready "$work/bells" ||
+    fail "the bell watcher did not start"
+}
+
 # zl_ended PID: the process has ended (it is gone, or a zombie waiting to be reaped), as the
 # state in /proc/PID/stat, after the command's name in parentheses, says.
 zl_ended() {

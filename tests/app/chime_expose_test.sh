@@ -15,10 +15,7 @@ bell_watch=$2
 libfaketime=$(find_libfaketime)
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
 
-"$bell_watch" >"$work/bells" &
-track $!
-wait_until "the bell watcher" "$ZL_WAIT_SECONDS" grep -q ready "$work/bells" ||
-  fail "the bell watcher did not start"
+start_bell_watch "$bell_watch"
 
 # The full hour comes 15 s after the start (time enough for the window to settle on a loaded
 # machine), at `hour` on the real clock.

@@ -45,10 +45,6 @@ for w in "$subject" "$same" "$back"; do  # the first paint fits each window to i
   wait_settled "$w" || fail "window $w did not settle"
 done
 
-shot() {
-  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
-}
-
 # same_as REF N: at N successive seconds the subject looks like REF, and REF changes from one
 # second to the next (the clocks tick). Returns 1 at the first difference.
 same_as() {

@@ -92,6 +92,17 @@ open_help_index() {
   xdotool key i
 }
 
+# close_clock WHAT: closes the main window with Alt+F4; the clock must end with status 0.
+close_clock() {
+  local status
+  activate_window "$main" || fail "$1: the main window did not become active again"
+  xdotool key --clearmodifiers alt+F4
+  wait_exit "$pid" || fail "$1: the clock did not end when its window was closed"
+  reap "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$1: the clock ended with status $status"
+}
+
 for page in "$pages"/*; do
   name=${page##*/}
   cp "$page" "$work/ZONALUME.HLP"
@@ -111,12 +122,7 @@ for page in "$pages"/*; do
     [ "$given" -eq 1 ] || fail "$name: no help viewer is running"
     viewer=""
   fi
-  activate_window "$main" || fail "$name: the main window did not become active again"
-  xdotool key --clearmodifiers alt+F4
-  wait_exit "$pid" || fail "$name: the clock did not end when its window was closed"
-  reap "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "$name: the clock ended with status $status"
+  close_clock "$name"
   [ -z "$viewer" ] || wait_exit "$viewer" || fail "$name: the help viewer $viewer is still running"
   [ ! -s "$work/stderr" ] || fail "$name: the clock wrote: $(head -c 300 "$work/stderr")"
   echo "$test: $name: five ticks with the viewer open, then a clean close"
@@ -138,12 +144,7 @@ open_help_index "closed files"
 find_window '^Plain$' >/dev/null || fail "closed files: the help viewer did not show the page"
 viewer=$(viewer_started) || fail "closed files: no help viewer process"
 standard_files "$viewer"
-activate_window "$main" || fail "closed files: the main window did not become active again"
-xdotool key --clearmodifiers alt+F4
-wait_exit "$pid" || fail "closed files: the clock did not end when its window was closed"
-reap "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "closed files: the clock ended with status $status"
+close_clock "closed files"
 echo "$test: started with its standard files closed, the clock and its viewer hold /dev/null"
 
 # A clock that is killed takes its viewer with it.

@@ -8,20 +8,17 @@ set -u
 # shellcheck source=wide_clock.sh
 source "$(dirname "$0")/wide_clock.sh"
 
-shot() {
-  import -window "$wid" "$work/$1.png" 2>/dev/null || fail "cannot take a screenshot ($1)"
-}
 # The colour just below the Options item, where its drop-down opens over the white client area.
 below_options() {
   /usr/bin/convert "$work/$1.png" -format '%[hex:u.p{100,40}]' info:
 }
 
-shot closed
+shot "$wid" closed
 [ "$(below_options closed)" = FFFFFF ] || fail "the client area below the menu bar is not white"
 
 # menu_is open|closed: a shot shows the drop-down below Options, or the white client area.
 menu_is() {
-  shot now
+  shot "$wid" now
   local colour
   colour=$(below_options now)
   if [ "$1" = open ] && [ "$colour" != FFFFFF ]; then return 0; fi

@@ -19,10 +19,7 @@ libfaketime=$(find_libfaketime)
 [ -n "$libfaketime" ] || fail "no libfaketime.so.1 (Debian package faketime)"
 mkdir -p "$shots"
 
-"$bell_watch" >"$work/bells" &
-track $!
-wait_until "the bell watcher" "$ZL_WAIT_SECONDS" grep -q ready "$work/bells" ||
-  fail "the bell watcher did not start"
+start_bell_watch "$bell_watch"
 
 # Every instance runs this many seconds behind (or ahead of) the real clock, read from one
 # file: midnight in Auckland comes 20 s after the start (time enough for both windows to settle
@@ -50,10 +47,6 @@ start Auckland "Auckland:12:Pacific/Auckland" c
 auckland=$wid
 start Fixed13h "Fixed13h:13" ""
 fixed=$wid
-
-shot() {
-  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
-}
 
 # Auckland shows UTC+13, as the reference does, and both tick.
 mid_second

@@ -72,33 +72,13 @@ start() {
   wid=$(DISPLAY=$1 find_window '^Zonalume - Wayland$')
 }
 
-# The window is viewable and its size and title have stopped changing: three equal readings a
-# tenth of a second apart (the first paint fits it to its title). Weston's window manager sets
-# no _NET_FRAME_EXTENTS, so wait_settled's test of a frame does not apply.
-settled() {
-  local last="" now same=0 tries
-  for ((tries = 0; tries < ZL_WAIT_SECONDS * 10; tries++)); do
-    now="$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p') $(window_geometry "$1") \
-$(xdotool getwindowname "$1" 2>/dev/null)"
-    if [ "$now" = "$last" ] && [ "${now%% *}" = IsViewable ]; then
-      same=$((same + 1))
-      [ "$same" -ge 2 ] && return 0
-    else
-      same=0
-      last=$now
-    fi
-    sleep 0.1
-  done
-  echo "last seen: $last" >&2
-  return 1
-}
-
 start "$display" on-wayland || fail "no window titled \"Zonalume - Wayland\" on XWayland"
 wayland=$wid
-DISPLAY=$display settled "$wayland" || fail "the window on XWayland was not mapped or did not settle"
+# Weston sets no _NET_FRAME_EXTENTS, so wait_settled's test of a frame does not apply here.
+DISPLAY=$display wait_steady "$wayland" || fail "the window on XWayland was not mapped or did not settle"
 start "$xvfb_display" on-xvfb || fail "no reference window on Xvfb"
 reference=$wid
-DISPLAY=$xvfb_display settled "$reference" || fail "the reference window did not settle"
+DISPLAY=$xvfb_display wait_steady "$reference" || fail "the reference window did not settle"
 
 title=$(DISPLAY=$display xdotool getwindowname "$wayland")
 [ "$title" = "Zonalume - Wayland" ] || fail "the caption on XWayland is \"$title\""

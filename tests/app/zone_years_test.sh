@@ -58,10 +58,6 @@ aukland=$wid
 start Fixed12 "Fixed12:12"
 fixed12=$wid
 
-shot() {
-  window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
-}
-
 same() {
   [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
 }
