@@ -11,7 +11,10 @@ for pkg in "$@"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"
-cmd="apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ${missing[*]}"
+# Another apt-get may hold the package lock (a second build on the same machine): wait for it
+# rather than fail.
+lock="-o DPkg::Lock::Timeout=600"
+cmd="apt-get $lock update -q && DEBIAN_FRONTEND=noninteractive apt-get $lock install -y -q ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sh -c "$cmd"
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
