@@ -1,8 +1,5 @@
 #include "core/daylight.h"
 
-#include <algorithm>
-#include <array>
-
 using namespace std::chrono;
 
 namespace {
@@ -57,35 +54,19 @@ local_days RuleDate(const TransitionRule& rule, year y) {
 }
 
 bool RulesDaylightAt(const DaylightRules& rules, int hoursWest, sys_seconds utc) {
-  const year y = year_month_day{floor<days>(LocalStandardTime(utc, hoursWest))}.year();
+  // The switches of the UTC instant's year alone, as the C library and Python read the rules:
+  // daylight time between them, or, when the start comes after the end (the southern
+  // hemisphere, or switch times that push the start back into the year before and the end on
+  // into the next), outside them.
+  const year y = year_month_day{floor<days>(utc)}.year();
   if (!UsableYear(y)) return false;
-
-  // The switches of the years around this one, as UTC instants; the latest one not after
-  // `utc` decides. Times of up to 167 hours move a switch at most a week into the next year.
-  struct Switch {
-    sys_seconds at;
-    bool starts;
-  };
-  std::array<Switch, 8> switches{};
-  std::size_t n = 0;
-  for (year each = y - years{2}; each <= y + years{1}; ++each) {
-    const local_seconds start = RuleDate(rules.start, each) + seconds{rules.start.seconds};
-    const local_seconds end = RuleDate(rules.end, each) + seconds{rules.end.seconds};
-    switches[n++] = {sys_seconds{start.time_since_epoch()} + hours{hoursWest}, true};
-    switches[n++] = {sys_seconds{end.time_since_epoch()} + seconds{rules.daylightSecondsWest},
-                     false};
-  }
-  // At equal instants the start wins, so that an end and a start at the same moment (a zone
-  // on daylight time all year) leave daylight time on.
-  std::sort(switches.begin(), switches.end(), [](const Switch& a, const Switch& b) {
-    return a.at != b.at ? a.at < b.at : (!a.starts && b.starts);
-  });
-  bool inDaylight = false;
-  for (const Switch& s : switches) {
-    if (s.at > utc) break;
-    inDaylight = s.starts;
-  }
-  return inDaylight;
+  const local_seconds startLocal = RuleDate(rules.start, y) + seconds{rules.start.seconds};
+  const local_seconds endLocal = RuleDate(rules.end, y) + seconds{rules.end.seconds};
+  const sys_seconds start = sys_seconds{startLocal.time_since_epoch()} + hours{hoursWest};
+  const sys_seconds end =
+      sys_seconds{endLocal.time_since_epoch()} + seconds{rules.daylightSecondsWest};
+  if (start < end) return start <= utc && utc < end;
+  return !(end <= utc && utc < start);
 }
 
 bool DaylightInEffect(const LocalZone& zone, sys_seconds utc) {

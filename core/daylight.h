@@ -15,8 +15,8 @@ bool ClassicDaylightAt(std::chrono::local_seconds standardTime);
 std::chrono::local_days RuleDate(const TransitionRule& rule, std::chrono::year year);
 
 // Daylight time by explicit rules: from the start switch (local standard time) to the end
-// switch (local daylight time), also when the start falls after the end in the year, as in
-// the southern hemisphere.
+// switch (local daylight time) of the UTC instant's year, or outside them when the start falls
+// after the end, as in the southern hemisphere.
 bool RulesDaylightAt(const DaylightRules& rules, int hoursWest, std::chrono::sys_seconds utc);
 
 // The local daylight flag of a zone at a UTC instant.

@@ -8,6 +8,7 @@
 
 #include "core/clock_state.h"
 #include "core/daylight.h"
+#include "core/own_zone_note.h"
 #include "core/place_zone.h"
 #include "core/system_zone.h"
 #include "core/tz_convention.h"
@@ -74,11 +75,12 @@ LocationTime LocationTimeAt(sys_seconds utc, float offsetHours, bool daylightFla
 LocationTime ComputeLocationTime() {
   // A place with a zone the database holds shows that zone's time by its own rules; TZ plays
   // no part. Without one (or without a database) it shows its offset and the local hour, and
-  // a zone named but not found is said once on standard error.
+  // a zone named but not found, the place's or the user's own, is said once on standard error.
   const sys_seconds now = UtcNow();
   const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
   if (const absl::TimeZone* zone = lookup.Zone()) return ZoneTimeAt(now, *zone);
   WarnOnceAboutPlaceZone(lookup);
+  WarnOnceAboutOwnZone();
   return LocationTimeAt(now, g_clockState.currentOffset, LocalDaylightAt(now));
 }
 

@@ -9,6 +9,7 @@
 #include "core/clock_state.h"
 #include "core/locale_date.h"
 #include "core/location_time.h"
+#include "core/own_zone_note.h"
 #include "core/place_zone.h"
 #include "core/utc_clock.h"
 
@@ -19,13 +20,20 @@ namespace {
 // The long date in the user's language, "Monday 21 December 2026, ", then the zone: the
 // abbreviation (when there is one that is not an offset) and the offset, "NZDT (UTC+13:00)" or
 // "UTC+05:45"; then, on a line of its own, the note on a zone not found.
-PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation,
+PlaceDateText Format(sys_days day, seconds offset, std::string_view abbreviation,
                      std::string_view note) {
   const LongDateText date = LongDate(day);
-  const long total = offset.count();
+  const long total = std::labs(offset.count());
+  const char sign = offset.count() < 0 ? '-' : '+';
+  // Historic offsets of local mean time have seconds (Amsterdam's +00:19:32): shown, as the
+  // clock shows them.
   char zone[32];
-  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", total < 0 ? '-' : '+', std::labs(total) / 60,
-                std::labs(total) % 60);
+  if (total % 60 != 0) {
+    std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld:%02ld", sign, total / 3600, total / 60 % 60,
+                  total % 60);
+  } else {
+    std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", sign, total / 3600, total / 60 % 60);
+  }
   const bool named = !abbreviation.empty() && abbreviation.front() != '+' &&
                      abbreviation.front() != '-' && abbreviation.size() <= 8;
   PlaceDateText result{};
@@ -47,13 +55,13 @@ PlaceDateText Format(sys_days day, minutes offset, std::string_view abbreviation
 // abbreviation does: the clock asks once a second and gets the same text all day.
 struct DateParts {
   sys_days day;
-  minutes offset{};
+  seconds offset{};
   std::string abbreviation;
   std::string note;
 };
 
 // Format, made again only when the parts differ from the last call's.
-PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset, std::string_view abbreviation,
+PlaceDateText FormatOnChange(sys_seconds localAsUtc, seconds offset, std::string_view abbreviation,
                              std::string_view note = {}) {
   static DateParts last;
   static PlaceDateText text{};
@@ -76,7 +84,7 @@ PlaceDateText FormatOnChange(sys_seconds localAsUtc, minutes offset, std::string
 PlaceDateText ZoneDateAt(sys_seconds utc, const absl::TimeZone& zone) {
   const absl::TimeZone::CivilInfo info = ZoneInfoAt(zone, utc.time_since_epoch().count());
   const seconds offset{info.offset};
-  return FormatOnChange(utc + offset, duration_cast<minutes>(offset), info.zone_abbr);
+  return FormatOnChange(utc + offset, offset, info.zone_abbr);
 }
 
 PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
@@ -89,12 +97,20 @@ PlaceDateText ComputePlaceDate() {
   const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
   if (const absl::TimeZone* zone = lookup.Zone()) return ZoneDateAt(now, *zone);
   const minutes offset{OffsetMinutes(g_clockState.currentOffset) + (LocalDaylightAt(now) ? 60 : 0)};
-  // The note is made again only for another zone name (an allocation, not one a tick).
+  // The notes are made again only for another zone name or TZ value (an allocation, not one a
+  // tick): the place's zone not found, then the user's own, whose rules the place follows.
   static std::string noteZone;
+  static std::string placeNote;
+  static std::string ownNote;
   static std::string note;
-  if (g_clockState.currentZone != noteZone) {
+  const std::string& own = CurrentOwnZoneNote();
+  if (g_clockState.currentZone != noteZone || own != ownNote) {
     noteZone = g_clockState.currentZone;
-    note = PlaceZoneNote(noteZone, lookup);
+    placeNote = PlaceZoneNote(noteZone, lookup);
+    ownNote = own;
+    note = placeNote;
+    if (!note.empty() && !ownNote.empty()) note += '\n';
+    note += ownNote;
   }
   return FormatOnChange(now + offset, offset, "", note);
 }

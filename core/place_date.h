@@ -9,7 +9,8 @@
 // Weekday, day, month and year at the place in the user's language (LongDate), then its zone:
 // the zone's abbreviation and its offset from UTC now. An abbreviation that is itself an offset
 // ("+0545") is left out. A place whose zone was not found has a second line saying why
-// (PlaceZoneNote). Valid UTF-8, at most 191 bytes.
+// (PlaceZoneNote), and a place that follows the user's own zone, when TZ names one that cannot
+// be used, a line saying so (OwnZoneNote). Valid UTF-8, at most 191 bytes.
 struct PlaceDateText {
   char text[192];
 };

@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, 11> kNotZones = {
     "Factory",      "iso3166.tab", "right",     "+VERSION",    "version",          "zone.tab",
     "zone1970.tab", "zonenow.tab", "tzdata.zi", "leapseconds", "leap-seconds.list"};
 
-// "is not in the time-zone database", "cannot be read (Permission denied)", ...
-std::string Problem(const ZoneLookup& lookup) {
+}  // namespace
+
+std::string ZoneProblem(const ZoneLookup& lookup) {
   switch (lookup.error) {
     case ZoneFileError::kNone:
       return {};
@@ -35,18 +36,13 @@ std::string Problem(const ZoneLookup& lookup) {
   return {};
 }
 
-// The name as it may be shown and written: a byte outside printable ASCII (no database name has
-// one; a data file may) becomes '?', so the tooltip stays valid UTF-8 and a terminal gets no
-// control characters.
-std::string Printable(std::string_view name) {
+std::string PrintableName(std::string_view name) {
   std::string out(name);
   for (char& c : out) {
     if (c < 0x20 || c > 0x7e) c = '?';
   }
   return out;
 }
-
-}  // namespace
 
 bool IsZoneNameShape(std::string_view name) {
   if (name.empty() || name.size() > 64 || name.front() == '/') return false;
@@ -90,9 +86,17 @@ LocationTime ZoneTimeAt(sys_seconds utc, const absl::TimeZone& zone) {
                       static_cast<std::int16_t>(local.second())};
 }
 
+std::string PlaceProblem(std::string_view zoneName, const ZoneLookup& lookup) {
+  if (zoneName.starts_with("right/") && zoneName.size() > 6) {
+    return "counts leap seconds, which the clock does not: name \"" +
+           PrintableName(zoneName.substr(6)) + "\"";
+  }
+  return ZoneProblem(lookup);
+}
+
 std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup) {
   if (zoneName.empty() || lookup.Zone() != nullptr) return {};
-  return "Zone \"" + Printable(zoneName) + "\" " + Problem(lookup);
+  return "Zone \"" + PrintableName(zoneName) + "\" " + PlaceProblem(zoneName, lookup);
 }
 
 std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,
@@ -101,9 +105,10 @@ std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeNa
   char offset[16];
   std::snprintf(offset, sizeof offset, "UTC%c%02d:%02d", total < 0 ? '-' : '+',
                 std::abs(total) / 60, std::abs(total) % 60);
-  std::string line = "zonalume: zone \"" + Printable(zoneName) + "\"";
-  if (!placeName.empty()) line += " of " + Printable(placeName);
-  return line + " " + Problem(lookup) + "; showing " + offset + " and your daylight hour";
+  std::string line = "zonalume: zone \"" + PrintableName(zoneName) + "\"";
+  if (!placeName.empty()) line += " of " + PrintableName(placeName);
+  return line + " " + PlaceProblem(zoneName, lookup) + "; showing " + offset +
+         " and your daylight hour";
 }
 
 void WarnOnceAboutPlaceZone(const ZoneLookup& lookup) {

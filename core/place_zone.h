@@ -16,8 +16,9 @@
 bool IsZoneNameShape(std::string_view name);
 
 // Whether the database lists `name`: no piece of it empty, beginning with a dot or "posix"
-// (the copies of the zones under posix/, posixrules), "right" (leap seconds counted), or one
-// of the files that are no zones ("Factory", zone.tab, tzdata.zi, ...).
+// (the copies of the zones under posix/, posixrules), "right" (the copies that count leap
+// seconds; a place shows civil time), or one of the files that are no zones
+// ("Factory", zone.tab, tzdata.zi, ...).
 bool IsListedZoneName(std::string_view name);
 
 // The zone the database holds under `name`, or why there is none: a name of the wrong shape or
@@ -27,6 +28,18 @@ const ZoneLookup& FindPlaceZone(std::string_view name);
 
 // The time of day in `zone` at a UTC instant, by the zone's own rules.
 LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const absl::TimeZone& zone);
+
+// Why a lookup found no zone: "is not in the time-zone database", "cannot be read (Permission
+// denied)", ...; empty when it found one.
+std::string ZoneProblem(const ZoneLookup& lookup);
+
+// A name as it may be shown and written: a byte outside printable ASCII (no database name has
+// one; a data file may) becomes '?', so the tooltip stays valid UTF-8 and a terminal gets no
+// control characters.
+std::string PrintableName(std::string_view name);
+
+// Why a place's zone is not used: ZoneProblem, or for a copy under right/ the zone to name.
+std::string PlaceProblem(std::string_view zoneName, const ZoneLookup& lookup);
 
 // Why the place shown has no zone, as the tooltip says it ("Zone "Pacific/Aukland" is not in
 // the time-zone database"); empty when its zone was found or it names none.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/summer_time.h"
 #include "core/tz_convention.h"
 #include "core/zone_database.h"
 
@@ -10,14 +11,22 @@ bool NamesSystemZone(std::string_view value) {
   return value.find('/') != std::string_view::npos && !StartsAsConvention(value);
 }
 
-std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_seconds utc) {
-  if (!NamesSystemZone(tz)) return std::nullopt;
-  std::string_view name = tz;
-  if (name.front() == ':') name.remove_prefix(1);
-  // The same database and reader as the places' zones; the clock asks once a second, and the
-  // answer for the same name is kept.
+const ZoneLookup* SystemZoneLookup(std::string_view tz) {
+  if (!NamesSystemZone(tz)) return nullptr;
+  if (tz.front() == ':') tz.remove_prefix(1);
+  // The same database and reader as the places' zones; the answer for the same name is kept.
   static RecentZone recent;
-  const absl::TimeZone* zone = recent.For(name).Zone();
+  return &recent.For(tz);
+}
+
+std::string_view SystemZoneName(std::string_view tz) {
+  if (!tz.empty() && tz.front() == ':') tz.remove_prefix(1);
+  return tz.empty() ? std::string_view("/etc/localtime") : tz;
+}
+
+std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_seconds utc) {
+  const ZoneLookup* lookup = SystemZoneLookup(tz);
+  const absl::TimeZone* zone = lookup != nullptr ? lookup->Zone() : nullptr;
   if (zone == nullptr) return std::nullopt;
-  return ZoneInfoAt(*zone, utc.time_since_epoch().count()).is_dst;
+  return SummerTimeAt(*zone, utc.time_since_epoch().count());
 }

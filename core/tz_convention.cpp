@@ -19,6 +19,14 @@ bool StartsAsConvention(std::string_view v) {
 
 LocalZone ZoneFromTz(std::optional<std::string_view> value) {
   LocalZone zone;  // the default: 5 hours west, daylight time
+  // The names alone, without the hour number, are UTC to the C library and the database both;
+  // they are the usual value on servers and in containers.
+  // A CR left by a CR LF line end of the settings file does no harm here either.
+  if (value && (*value == "UTC" || *value == "GMT" || *value == "UTC\r" || *value == "GMT\r")) {
+    zone.hoursWest = 0;
+    zone.hasDaylight = false;
+    return zone;
+  }
   if (!value || !StartsAsConvention(*value)) return zone;
   std::string_view v = *value;
 

@@ -16,7 +16,7 @@ struct LocalZone {
 
 // The zone a TZ value describes; std::nullopt stands for an absent TZ. Absent or malformed
 // values (shorter than 4 characters, no three-letter name, no hour number after it) give
-// the default zone, 5 hours west with daylight time.
+// the default zone, 5 hours west with daylight time; "UTC" and "GMT" alone are UTC.
 LocalZone ZoneFromTz(std::optional<std::string_view> value);
 
 // Whether a value begins as the convention does: three letters, then an hour number with an

@@ -51,7 +51,47 @@ ZoneFileBytes Failure(ZoneFileError error, int errorNumber = 0) {
   return result;
 }
 
+void PutBigEndian(std::uint64_t v, char* p, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i, v >>= 8) p[i] = static_cast<char>(v & 0xff);
+}
+
 }  // namespace
+
+std::string WithoutLeapSeconds(std::string bytes) {
+  Counts first, second;
+  if (bytes.size() < 5 || bytes[4] == '\0' || !HeaderAt(bytes, 0, first)) return bytes;
+  const std::uint64_t secondAt = kHeaderSize + BlockSize(first, 4);
+  if (!HeaderAt(bytes, secondAt, second) || second.leap == 0) return bytes;
+  const std::uint64_t block = secondAt + kHeaderSize;
+  if (BlockSize(second, 8) > bytes.size() - block) return bytes;
+  const std::uint64_t leapsAt = block + second.time * 9 + second.type * 6 + second.chars;
+  const std::uint64_t leapsSize = second.leap * 12;
+  // Each switch time counts the leap seconds before it; the correction of the last leap
+  // second at or before it is taken off.
+  const auto* leaps = reinterpret_cast<const unsigned char*>(bytes.data() + leapsAt);
+  char* times = bytes.data() + block;
+  for (std::uint64_t i = 0; i < second.time; ++i) {
+    const auto t = static_cast<std::int64_t>(
+        BigEndian(reinterpret_cast<const unsigned char*>(times + i * 8), 8));
+    // The leap records are in time order: a binary search, so that a file built with many
+    // of both costs no more than a moment.
+    std::uint64_t low = 0, high = second.leap;  // the first record after t lies in [low, high]
+    while (low < high) {
+      const std::uint64_t mid = low + (high - low) / 2;
+      if (static_cast<std::int64_t>(BigEndian(leaps + mid * 12, 8)) <= t) {
+        low = mid + 1;
+      } else {
+        high = mid;
+      }
+    }
+    const std::int64_t correction =
+        low == 0 ? 0 : static_cast<std::int32_t>(BigEndian(leaps + (low - 1) * 12 + 8, 4));
+    PutBigEndian(static_cast<std::uint64_t>(t - correction), times + i * 8, 8);
+  }
+  bytes.erase(leapsAt, leapsSize);
+  PutBigEndian(0, bytes.data() + secondAt + 28, 4);  // the leap count
+  return bytes;
+}
 
 bool ZoneHeaderFits(std::string_view bytes) {
   Counts first;
@@ -89,6 +129,6 @@ ZoneFileBytes ReadZoneFile(const std::string& path) {
   }
   if (!ZoneHeaderFits(file.text)) return Failure(ZoneFileError::kNotAZone);
   ZoneFileBytes result;
-  result.bytes = std::move(file.text);
+  result.bytes = WithoutLeapSeconds(std::move(file.text));
   return result;
 }

@@ -22,8 +22,15 @@ struct ZoneFileBytes {
 
 // The file at `path`: a regular file of at most 1 MiB (opened without blocking, so a FIFO or a
 // device never stalls the caller; a read cut short by a signal is retried) whose header
-// passes ZoneHeaderFits.
+// passes ZoneHeaderFits, its leap seconds taken out (WithoutLeapSeconds).
 ZoneFileBytes ReadZoneFile(const std::string& path);
+
+// A zone file that counts leap seconds (those under right/) as one that does not, as the
+// system clock does not: the leap records of the 64-bit block dropped and each switch time
+// moved back by the leap seconds before it, so the switches fall on the same civil seconds.
+// The library reads no other kind. Other files, and version 1 files, are given back as they
+// are; `bytes` must pass ZoneHeaderFits.
+std::string WithoutLeapSeconds(std::string bytes);
 
 // Whether `bytes` begin as a zone file whose blocks all lie within them: the "TZif" magic, at
 // least one local time type and one abbreviation byte, indicators absent or one a type, and

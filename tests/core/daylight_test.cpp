@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "core/tz_convention.h"
@@ -122,9 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         DaylightCase{"EST5EDT,M3.2.0/-1,M11.1.0", Utc(2024, 3, 10, 4, 0, 0), true},
         DaylightCase{"EST5EDT,M3.2.0,M11.1.0/26", Utc(2024, 11, 4, 5, 59, 59), true},
         DaylightCase{"EST5EDT,M3.2.0,M11.1.0/26", Utc(2024, 11, 4, 6, 0, 0), false},
-        // A switch past the end of the year still counts, from the year before.
-        DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 1, 5, 3, 59, 59), false},
-        DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 1, 5, 4, 0, 0), true},
+        // The switches of the instant's year decide: a start pushed past its year's end
+        // leaves daylight time on from New Year to the end switch.
+        DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 1, 5, 3, 59, 59), true},
+        DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 2, 2, 5, 59, 59), true},
+        DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 2, 2, 6, 0, 0), false},
+        // A daylight period longer than the year: all year.
+        DaylightCase{"AAA3BBB,M1.1.0/-167,M12.5.6/167", Utc(2026, 7, 1, 12, 0), true},
+        DaylightCase{"AAA3BBB,M1.1.0/-167,M12.5.6/167", Utc(2026, 1, 2, 12, 0), true},
         DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2025, 1, 20, 12, 0), true},
         DaylightCase{"EST5EDT,M12.5.0/167,M2.1.0", Utc(2024, 12, 31, 12, 0), false},
         // Daylight time all year: the end and the next start meet.
@@ -133,6 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
         DaylightCase{"EST5EDT,0/0,J365/25", Utc(2025, 1, 1, 5, 0, 0), true},
         DaylightCase{"EST5EDT,0/0,J365/25", Utc(2024, 12, 31, 23, 59, 59), true}),
     [](const auto& i) { return CaseName(i.param.tz, i.index); });
+
+// Rules against the C library: every 7 hours 13 minutes over three years, the daylight hour
+// where its offset is not the standard one.
+TEST(DaylightRules, AsTheCLibraryReadsThem) {
+  for (const char* tz :
+       {"EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST-10EDT,M10.1.0,M4.1.0/3",
+        "EST5EDT,J60/-1,300/167", "EST5EDT,M12.5.0/167,M2.1.0", "EST5EDT,0/0,J365/25",
+        "AAA3BBB,M1.1.0/-167,M12.5.6/167", "AAA-3BBB,M12.5.6/167,M1.1.0/-167",
+        "NZS-12NZD,M9.5.0,M4.1.0/3", "EST5EDT3,J1/0,J365/0"}) {
+    ScopedEnv env{"TZ", std::string(tz)};
+    ::tzset();
+    const LocalZone zone = ZoneFromTz(tz);
+    ASSERT_TRUE(zone.rules.has_value()) << tz;
+    for (sys_seconds utc = Utc(2024, 1, 1, 0, 0); utc < Utc(2027, 1, 1, 0, 0);
+         utc += std::chrono::minutes{7 * 60 + 13}) {
+      const std::time_t t = static_cast<std::time_t>(utc.time_since_epoch().count());
+      std::tm local{};
+      ::localtime_r(&t, &local);
+      ASSERT_EQ(DaylightInEffect(zone, utc), local.tm_gmtoff != -zone.hoursWest * 3600L)
+          << tz << " at " << t;
+    }
+  }
+}
 
 TEST(DaylightRuleDates, NameTheRightDays) {
   using namespace std::chrono;

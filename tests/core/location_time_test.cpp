@@ -99,7 +99,7 @@ TEST_F(ComputeNow, UsesTheSeamTheCurrentOffsetAndTzAtEachCall) {
   const Case cases[] = {{"JST-9", 18},
                         {"EST5EDT", 19},
                         {std::nullopt, 19},
-                        {"GMT", 19},
+                        {"GMT", 18},
                         {"CET-1CEST,M3.5.0,M10.5.0/3", 19},
                         {"GMT0", 18}};
   for (const Case& c : cases) {

@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "Monday 16 July 2040, NZST (UTC+12:00)"},
         ZoneDateCase{"America/New_York", Utc(2400, 1, 15, 12, 0),
                      "Saturday 15 January 2400, EST (UTC-05:00)"},
+        // Local mean time, its offset with seconds, west and east.
+        ZoneDateCase{"Europe/Amsterdam", Utc(1900, 7, 1, 12, 0),
+                     "Sunday 1 July 1900, AMT (UTC+00:19:32)"},
+        ZoneDateCase{"Africa/Monrovia", Utc(1970, 7, 1, 12, 0),
+                     "Wednesday 1 July 1970, MMT (UTC-00:44:30)"},
         // Zones whose abbreviation is an offset: the offset alone.
         ZoneDateCase{"Asia/Kathmandu", Utc(2026, 12, 20, 18, 15),
                      "Monday 21 December 2026, UTC+05:45"},

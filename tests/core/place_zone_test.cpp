@@ -223,6 +223,9 @@ TEST(PlaceZone, TheNoteAndTheWarningSayWhy) {
             "UTC-05:45 and your daylight hour");
   EXPECT_EQ(PlaceZoneNote("Europe/K\xf6ln\x1b[2J", FindPlaceZone("Europe/K\xf6ln\x1b[2J")),
             "Zone \"Europe/K?ln?[2J\" is not in the time-zone database");
+  EXPECT_EQ(PlaceZoneNote("right/Europe/Berlin", FindPlaceZone("right/Europe/Berlin")),
+            "Zone \"right/Europe/Berlin\" counts leap seconds, which the clock does not: name "
+            "\"Europe/Berlin\"");
   EXPECT_EQ(PlaceZoneNote("", missing), "");
   EXPECT_EQ(PlaceZoneNote("Europe/London", FindPlaceZone("Europe/London")), "");
 }

@@ -13,6 +13,8 @@
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
+#include "core/own_zone_note.h"
+#include "core/zone_database.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -24,6 +26,15 @@ bool LibcDaylight(std::chrono::sys_seconds utc) {
   std::tm local{};
   ::localtime_r(&t, &local);
   return local.tm_isdst > 0;
+}
+
+// The C library's UTC offset in seconds under TZ as it is set now.
+long LibcOffset(std::chrono::sys_seconds utc) {
+  ::tzset();
+  const std::time_t t = static_cast<std::time_t>(utc.time_since_epoch().count());
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  return local.tm_gmtoff;
 }
 
 // The flag as the clock shows it: offset 0 shows UTC, one hour later with daylight time.
@@ -84,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Names the database does not hold: the default zone (the C library would say UTC).
         ZoneCase{"Mars/Olympus_Mons", kJuly, true, false}, ZoneCase{":Nowhere", kJuly, true, false},
         ZoneCase{"Europe/../../nonexistent", kJuly, true, false},
-        // Not zone names: the three-letter convention, as always (too short, four letters).
-        ZoneCase{"GMT", kJuly, true, false}, ZoneCase{"UTC", kJuly, true, false},
+        // Not zone names: the three-letter convention, as always; "GMT" and "UTC" alone are UTC.
+        ZoneCase{"GMT", kJuly, false, true}, ZoneCase{"UTC", kJuly, false, true},
         ZoneCase{"NZST-12NZDT", kJuly, true, false}, ZoneCase{"JST-9", kJuly, false, true},
         // A rule with a '/' time still follows the convention: CET-1CEST, after the end of
         // October here, is off; as a zone name it would fall back to the default zone.
@@ -93,6 +104,103 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2026, 10, 24, 12, 0), true, true}),
     [](const ::testing::TestParamInfo<ZoneCase>& param) {
       return CaseName(param.param.tz, param.index);
+    });
+
+// Zones whose data marks as daylight time an offset below the standard one (Irish winter,
+// Moroccan Ramadan time, Namibian winter until 2017, Prague's winter of 1946-47), beside
+// London, whose wartime winters were summer time below double summer time. The hour is added
+// when the C library's offset is above the standard offset: its daylight flag is not asked.
+struct StandardCase {
+  const char* tz;
+  std::chrono::sys_seconds utc;
+  long standardSeconds;
+};
+
+void PrintTo(const StandardCase& c, std::ostream* os) {
+  *os << '"' << c.tz << "\" at " << c.utc.time_since_epoch().count();
+}
+
+class SummerOffsetTable : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(SummerOffsetTable, DaylightHourWhenAboveStandard) {
+  const StandardCase& c = GetParam();
+  ScopedEnv tz{"TZ", std::string(c.tz)};
+  EXPECT_EQ(ClockDaylight(c.utc), LibcOffset(c.utc) > c.standardSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SummerOffsetTable,
+    ::testing::Values(StandardCase{":Europe/Dublin", Utc(2024, 1, 15, 12, 0), 0},
+                      StandardCase{":Europe/Dublin", Utc(2024, 3, 31, 0, 59, 59), 0},
+                      StandardCase{":Europe/Dublin", Utc(2024, 3, 31, 1, 0, 0), 0},
+                      StandardCase{":Europe/Dublin", Utc(2024, 7, 15, 12, 0), 0},
+                      StandardCase{":Europe/Dublin", Utc(2024, 10, 27, 0, 59, 59), 0},
+                      StandardCase{":Europe/Dublin", Utc(2024, 10, 27, 1, 0, 0), 0},
+                      StandardCase{":Europe/Dublin", Utc(2060, 1, 15, 12, 0), 0},
+                      StandardCase{":Europe/Dublin", Utc(2060, 7, 15, 12, 0), 0},
+                      StandardCase{":Europe/London", Utc(2024, 1, 15, 12, 0), 0},
+                      StandardCase{":Europe/London", Utc(2024, 7, 15, 12, 0), 0},
+                      StandardCase{":Europe/London", Utc(1942, 1, 15, 12, 0), 0},
+                      StandardCase{":Europe/London", Utc(1942, 6, 15, 12, 0), 0},
+                      StandardCase{":Africa/Casablanca", Utc(2024, 3, 20, 12, 0), 0},
+                      StandardCase{":Africa/Casablanca", Utc(2024, 6, 1, 12, 0), 0},
+                      StandardCase{":Africa/El_Aaiun", Utc(2024, 3, 20, 12, 0), 0},
+                      StandardCase{":Africa/El_Aaiun", Utc(2024, 6, 1, 12, 0), 0},
+                      StandardCase{":Africa/Windhoek", Utc(2010, 7, 1, 12, 0), 3600},
+                      StandardCase{":Africa/Windhoek", Utc(2010, 12, 1, 12, 0), 3600},
+                      StandardCase{":Africa/Windhoek", Utc(2020, 7, 1, 12, 0), 7200},
+                      StandardCase{":Europe/Prague", Utc(1947, 1, 15, 12, 0), 3600},
+                      StandardCase{":Europe/Prague", Utc(1947, 7, 15, 12, 0), 3600}),
+    [](const ::testing::TestParamInfo<StandardCase>& param) {
+      return CaseName(param.param.tz, param.index);
+    });
+
+// Zones that count leap seconds (right/) as TZ read as civil time, as the system clock counts
+// none: the offset and daylight hour of the same zone without them, by the C
+// library, on both sides of switches. (Their data ends where the leap-second table expires,
+// in mid 2026 here, with no closing rule: after that the last offset holds, for the C library
+// too.)
+struct LeapCase {
+  const char* zone;
+  std::chrono::sys_seconds utc;
+  long standardSeconds;
+};
+
+void PrintTo(const LeapCase& c, std::ostream* os) {
+  *os << "right/" << c.zone << " at " << c.utc.time_since_epoch().count();
+}
+
+class LeapSecondZoneTable : public ::testing::TestWithParam<LeapCase> {};
+
+TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
+  const LeapCase& c = GetParam();
+  long expected = 0;
+  {
+    ScopedEnv tz{"TZ", ':' + std::string(c.zone)};
+    expected = LibcOffset(c.utc);
+  }
+  const std::string right = ":right/" + std::string(c.zone);
+  const absl::TimeZone* zone = SystemZoneLookup(right)->Zone();
+  ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
+  EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
+  ScopedEnv tz{"TZ", right};
+  EXPECT_EQ(ClockDaylight(c.utc), expected > c.standardSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeapSecondZoneTable,
+    ::testing::Values(LeapCase{"Europe/London", Utc(1996, 3, 31, 0, 59, 59), 0},
+                      LeapCase{"Europe/London", Utc(1996, 3, 31, 1, 0, 0), 0},
+                      LeapCase{"Europe/London", Utc(2024, 10, 27, 0, 59, 59), 0},
+                      LeapCase{"Europe/London", Utc(2024, 10, 27, 1, 0, 0), 0},
+                      LeapCase{"Europe/London", Utc(2025, 3, 30, 0, 59, 59), 0},
+                      LeapCase{"Europe/London", Utc(2025, 3, 30, 1, 0, 0), 0},
+                      LeapCase{"America/New_York", Utc(2016, 3, 13, 6, 59, 59), -18000},
+                      LeapCase{"America/New_York", Utc(2016, 3, 13, 7, 0, 0), -18000},
+                      LeapCase{"America/New_York", Utc(2025, 11, 2, 5, 59, 59), -18000},
+                      LeapCase{"America/New_York", Utc(2025, 11, 2, 6, 0, 0), -18000}),
+    [](const ::testing::TestParamInfo<LeapCase>& param) {
+      return CaseName(param.param.zone, param.index);
     });
 
 // ":" alone names the system's own zone, /etc/localtime, as the C library reads it; without

@@ -73,14 +73,14 @@ TEST_P(TickAllocation, NoneAfterThePlaceIsShown) {
   g_clockState.currentOffset = 0.0f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TickAllocation,
-                         ::testing::Values(TickCase{"GMT0", "Europe/London", 0.0f},
-                                           TickCase{":Europe/Berlin", "", 1.0f},
-                                           TickCase{"EST5EDT,M3.2.0,M11.1.0", "", 5.5f},
-                                           TickCase{"GMT0", "Pacific/Aukland", 12.0f}),
-                         [](const ::testing::TestParamInfo<TickCase>& param) {
-                           return CaseName(std::string(param.param.zone) + param.param.tz,
-                                           param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TickAllocation,
+    ::testing::Values(TickCase{"GMT0", "Europe/London", 0.0f}, TickCase{":Europe/Berlin", "", 1.0f},
+                      TickCase{"EST5EDT,M3.2.0,M11.1.0", "", 5.5f},
+                      TickCase{"GMT0", "Pacific/Aukland", 12.0f},
+                      TickCase{":Europe/Dublin", "", 0.0f}, TickCase{":Europe/Berln", "", 1.0f}),
+    [](const ::testing::TestParamInfo<TickCase>& param) {
+      return CaseName(std::string(param.param.zone) + param.param.tz, param.index);
+    });
 
 }  // namespace

@@ -43,11 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"ABC99999999999999999999", 100000, false, false},
         // The default zone: absent, too short, no three-letter name, no number.
         ZoneCase{std::nullopt, 5, true, false}, ZoneCase{"", 5, true, false},
-        ZoneCase{"GMT", 5, true, false}, ZoneCase{"NZST-12NZDT", 5, true, false},
+        ZoneCase{"NZST-12NZDT", 5, true, false}, ZoneCase{"UTC1", 1, false, false},
+        ZoneCase{"UTCX", 5, true, false}, ZoneCase{"GMT ", 5, true, false},
         ZoneCase{"EST+", 5, true, false}, ZoneCase{"EST-x", 5, true, false},
         ZoneCase{"E1T5EDT", 5, true, false}, ZoneCase{"\xc9ST5EDT", 5, true, false},
         ZoneCase{"<+0330>-3:30", 5, true, false}, ZoneCase{":Europe/Paris", 5, true, false},
         ZoneCase{"JST-9", -9, false, false},
+        // The names alone are UTC, as for the C library.
+        ZoneCase{"UTC", 0, false, false}, ZoneCase{"GMT", 0, false, false},
+        ZoneCase{"UTC\r", 0, false, false}, ZoneCase{"utc", 5, true, false},
         // Explicit rules after the daylight name.
         ZoneCase{"EST5EDT,M3.2.0,M11.1.0", 5, true, true},
         ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", -1, true, true},
