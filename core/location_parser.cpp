@@ -39,6 +39,11 @@ void LocationParser::FeedChar(char c) {
     if (inLine_) EndLine();
     return;
   }
+  if (table_.count >= kMaxLocations) {  // full: lines are only counted
+    if (!inLine_) ++leftOut_;
+    inLine_ = true;
+    return;
+  }
   if (!inLine_) {
     inLine_ = true;
     inPiece_ = false;
@@ -103,7 +108,7 @@ void LocationParser::AppendToName(char c) {
 
 void LocationParser::EndLine() {
   inLine_ = false;
-  if (table_.count >= kMaxLocations) return;
+  if (table_.count >= kMaxLocations) return;  // a line counted as left out
   LocationRecord& record = table_.records[table_.count];
   std::memcpy(record.name, name_, static_cast<std::size_t>(nameLength_));
   record.name[nameLength_] = '\0';
@@ -112,7 +117,6 @@ void LocationParser::EndLine() {
   std::memcpy(record.zoneName, zone_, static_cast<std::size_t>(zoneLength));
   record.zoneName[zoneLength] = '\0';
   ++table_.count;
-  if (table_.count >= kMaxLocations) stopped_ = true;  // later lines are ignored
 }
 
 void ParseLocationText(std::string_view text, LocationTable& table) {

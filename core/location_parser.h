@@ -11,17 +11,20 @@
 // Lines are cut at line feeds (runs count as one, leading ones skipped), a line at colons in
 // the same way: the first piece is the name, the second the offset text, the third the zone
 // name (kept when it has at most 64 bytes; blanks and a CR after it are dropped), the rest ignored.
-// A NUL ends the text. The first 100 lines become records; later lines are ignored. A name
+// A NUL ends the text. The first 100 lines become records; later lines are only counted. A name
 // longer than 79 characters is cut to 79, never inside a UTF-8 sequence.
 class LocationParser {
  public:
   // Empties `table` and fills it as text arrives; the table must outlive the parser.
   explicit LocationParser(LocationTable& table);
 
-  // Returns false once no further text can change the table (NUL seen, or table full).
+  // Returns false once no further text can change the table or the count of lines left out
+  // (a NUL seen).
   bool Feed(const char* data, std::size_t size);
   // Ends the text: whatever follows the last line feed is a line too.
   void Finish();
+  // The lines after the table was full, which it does not hold.
+  long long LeftOut() const { return leftOut_; }
 
  private:
   void FeedChar(char c);
@@ -31,6 +34,7 @@ class LocationParser {
 
   LocationTable& table_;
   bool stopped_ = false;
+  long long leftOut_ = 0;
   bool inLine_ = false;
   bool inPiece_ = false;
   int piecesStarted_ = 0;  // pieces of the current line begun so far (counts up to 4)

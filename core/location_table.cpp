@@ -1,5 +1,6 @@
 #include "core/location_table.h"
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -25,9 +26,19 @@ bool LoadLocations() {
     return false;
   }
   parser.Finish();
+  if (parser.LeftOut() > 0) std::fprintf(stderr, "%s\n", LeftOutWarning(parser.LeftOut()).c_str());
   static const LocationRecord kNoRecord{};
   const LocationRecord& first = g_locationTable.count > 0 ? g_locationTable.records[0] : kNoRecord;
   g_clockState.currentOffset = first.offsetHours;
   std::memcpy(g_clockState.currentZone, first.zoneName, sizeof g_clockState.currentZone);
   return true;
+}
+
+std::string LeftOutWarning(long long leftOut) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "zonalume: zonalume.dat lists %lld places; the clock keeps the first %d and "
+                "leaves out %lld",
+                leftOut + kMaxLocations, kMaxLocations, leftOut);
+  return line;
 }

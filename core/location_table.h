@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 inline constexpr int kMaxLocations = 100;
 inline constexpr int kLocationNameSize = 80;  // 79 characters and the NUL
@@ -26,5 +27,9 @@ extern LocationTable g_locationTable;
 // Reads zonalume.dat from the current directory into g_locationTable and sets
 // g_clockState.currentOffset and currentZone from the first record. When the file cannot be opened
 // it reports "Can't find file ZONALUME.DAT" through the missing-file reporter and returns false;
-// the caller then ends the program with status 1.
+// the caller then ends the program with status 1. A file of more than 100 places says on
+// standard error how many were left out (LeftOutWarning).
 bool LoadLocations();
+
+// zonalume: zonalume.dat lists 500 places; the clock keeps the first 100 and leaves out 400
+std::string LeftOutWarning(long long leftOut);

@@ -212,10 +212,28 @@ TEST(LocationTextLimits, ParserReportsWhenMoreTextCannotMatter) {
   EXPECT_FALSE(parser.Feed("B:2\0C:3\n", 8));
   parser.Finish();
   EXPECT_EQ(Loaded(table), (Records{{"A", 1.0f}, {"B", 2.0f}}));
+}
 
-  LocationParser full(table);
-  std::string hundred = Lines(100);
-  EXPECT_FALSE(full.Feed(hundred.data(), hundred.size()));
+// Lines past the hundredth are counted, not kept: runs of line feeds count as one, a last line
+// without one counts, a NUL ends the count.
+TEST(LocationTextLimits, LinesPastTheTableAreCounted) {
+  static LocationTable table;
+  struct Case {
+    std::string after;
+    long long leftOut;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"X:1\n", 1}, Case{"X:1\n\n\nY:2\nZ", 3},
+                        Case{std::string("X:1\n\0Y:2\n", 10), 1}, Case{Lines(400), 400}}) {
+    LocationParser parser(table);
+    const std::string text = Lines(100) + c.after;
+    parser.Feed(text.data(), text.size());
+    parser.Finish();
+    EXPECT_EQ(table.count, 100);
+    EXPECT_EQ(parser.LeftOut(), c.leftOut) << c.after;
+  }
+  EXPECT_EQ(LeftOutWarning(400),
+            "zonalume: zonalume.dat lists 500 places; the clock keeps the first 100 and leaves "
+            "out 400");
 }
 
 }  // namespace
