@@ -123,10 +123,23 @@ int MenuBar::handle(int event) {
       picked(item);
       return 1;
     }
+    // A pop-up opened by its mnemonic shows its first item highlighted, so that Enter chooses
+    // it. FLTK 1.3 opens a menu-bar pop-up with nothing highlighted (and ignores an initial
+    // item given for it); the Down key, sent once its tracking loop runs, highlights the first.
+    if (item != nullptr && (item->flags & FL_SUBMENU)) Fl::add_timeout(0.0, HighlightFirstItem);
   }
   // A click, or Alt with a pop-up's mnemonic, opens the menu and tracks it in here.
   const TrackingScope tracking;
   return Fl_Menu_Bar::handle(event);
+}
+
+void MenuBar::HighlightFirstItem(void*) {
+  Fl_Window* menu = Fl::grab();
+  if (!Tracking() || menu == nullptr) return;
+  const int key = Fl::e_keysym;
+  Fl::e_keysym = FL_Down;
+  Fl::handle_(FL_KEYBOARD, menu);
+  Fl::e_keysym = key;
 }
 
 void MenuBar::SelectFromKeyboard() {

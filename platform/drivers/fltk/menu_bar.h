@@ -30,7 +30,7 @@ class MenuBar : public Fl_Menu_Bar {
   void SetCheck(unsigned commandId, bool checked);
 
   // Alt with the mnemonic of a command on the bar itself chooses it (FLTK 1.3 only opens
-  // pop-ups that way).
+  // pop-ups that way); a pop-up opened so shows its first item highlighted.
   int handle(int event) override;
 
   // Selects the bar from the keyboard (F10, Alt): its first item is highlighted, Left and
@@ -57,6 +57,8 @@ class MenuBar : public Fl_Menu_Bar {
   void EndList();
   void ApplyChecks();
   static void Picked(Fl_Widget* widget, void* data);
+  // Highlights the first item of the pop-up the open menu loop shows (a timeout's callback).
+  static void HighlightFirstItem(void*);
 
   CommandHandler onCommand_;
   std::deque<std::string> labels_;   // the items' label storage; never reallocates
