@@ -36,7 +36,7 @@ const LocalZone& ConventionZone(std::optional<std::string_view> tz) {
 
 bool LocalDaylightAt(sys_seconds utc) {
   // TZ is read afresh, so a changed environment takes effect at the next tick. A zone of the
-  // system's database gives the C library's flag; a name it does not hold falls back to the
+  // system's database gives its summer time; a name it does not hold falls back to the
   // default zone, as a malformed value does (such a name never follows the convention).
   const char* env = std::getenv("TZ");
   const std::optional<std::string_view> tz =

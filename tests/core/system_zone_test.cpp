@@ -156,30 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Zones that count leap seconds (right/) as TZ read as civil time, as the system clock counts
-// none: the offset and daylight hour of the same zone without them, by the C
-// library, on both sides of switches. (Their data ends where the leap-second table expires,
-// in mid 2026 here, with no closing rule: after that the last offset holds, for the C library
-// too.)
-struct LeapCase {
-  const char* zone;
-  std::chrono::sys_seconds utc;
-  long standardSeconds;
-};
-
-void PrintTo(const LeapCase& c, std::ostream* os) {
-  *os << "right/" << c.zone << " at " << c.utc.time_since_epoch().count();
-}
-
-class LeapSecondZoneTable : public ::testing::TestWithParam<LeapCase> {};
+// none: the offset and daylight hour of the same zone without them, by the C library, on both
+// sides of switches. (Their data ends where the leap-second table expires, in mid 2026 here,
+// with no closing rule: after that the last offset holds, for the C library too.)
+class LeapSecondZoneTable : public ::testing::TestWithParam<StandardCase> {};
 
 TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
-  const LeapCase& c = GetParam();
+  const StandardCase& c = GetParam();
   long expected = 0;
   {
-    ScopedEnv tz{"TZ", ':' + std::string(c.zone)};
+    ScopedEnv tz{"TZ", std::string(c.tz)};
     expected = LibcOffset(c.utc);
   }
-  const std::string right = ":right/" + std::string(c.zone);
+  const std::string right = ":right/" + std::string(c.tz + 1);
   const absl::TimeZone* zone = SystemZoneLookup(right)->Zone();
   ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
   EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
@@ -189,18 +178,18 @@ TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeapSecondZoneTable,
-    ::testing::Values(LeapCase{"Europe/London", Utc(1996, 3, 31, 0, 59, 59), 0},
-                      LeapCase{"Europe/London", Utc(1996, 3, 31, 1, 0, 0), 0},
-                      LeapCase{"Europe/London", Utc(2024, 10, 27, 0, 59, 59), 0},
-                      LeapCase{"Europe/London", Utc(2024, 10, 27, 1, 0, 0), 0},
-                      LeapCase{"Europe/London", Utc(2025, 3, 30, 0, 59, 59), 0},
-                      LeapCase{"Europe/London", Utc(2025, 3, 30, 1, 0, 0), 0},
-                      LeapCase{"America/New_York", Utc(2016, 3, 13, 6, 59, 59), -18000},
-                      LeapCase{"America/New_York", Utc(2016, 3, 13, 7, 0, 0), -18000},
-                      LeapCase{"America/New_York", Utc(2025, 11, 2, 5, 59, 59), -18000},
-                      LeapCase{"America/New_York", Utc(2025, 11, 2, 6, 0, 0), -18000}),
-    [](const ::testing::TestParamInfo<LeapCase>& param) {
-      return CaseName(param.param.zone, param.index);
+    ::testing::Values(StandardCase{":Europe/London", Utc(1996, 3, 31, 0, 59, 59), 0},
+                      StandardCase{":Europe/London", Utc(1996, 3, 31, 1, 0, 0), 0},
+                      StandardCase{":Europe/London", Utc(2024, 10, 27, 0, 59, 59), 0},
+                      StandardCase{":Europe/London", Utc(2024, 10, 27, 1, 0, 0), 0},
+                      StandardCase{":Europe/London", Utc(2025, 3, 30, 0, 59, 59), 0},
+                      StandardCase{":Europe/London", Utc(2025, 3, 30, 1, 0, 0), 0},
+                      StandardCase{":America/New_York", Utc(2016, 3, 13, 6, 59, 59), -18000},
+                      StandardCase{":America/New_York", Utc(2016, 3, 13, 7, 0, 0), -18000},
+                      StandardCase{":America/New_York", Utc(2025, 11, 2, 5, 59, 59), -18000},
+                      StandardCase{":America/New_York", Utc(2025, 11, 2, 6, 0, 0), -18000}),
+    [](const ::testing::TestParamInfo<StandardCase>& param) {
+      return CaseName(param.param.tz, param.index);
     });
 
 // ":" alone names the system's own zone, /etc/localtime, as the C library reads it; without
