@@ -23,6 +23,7 @@
 #include "platform/drivers/fltk/top_level_window.h"
 #include "platform/drivers/fltk/wall_clock_timer.h"
 #include "platform/drivers/fltk/window_hints.h"
+#include "platform/drivers/fltk/x_errors.h"
 
 namespace platform {
 namespace {
@@ -301,6 +302,7 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
     // FLTK ends the process when it cannot open the display: try first ourselves.
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return fail("zonalume: cannot open the X display (is DISPLAY set?)");
+    fltk::InstallXErrorHandlers("zonalume");
     fl_open_display(display);
   }
   fltk::TheDisplayMetrics();

@@ -22,6 +22,7 @@
 #include "platform/drivers/fltk/help/viewer_request.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
+#include "platform/drivers/fltk/x_errors.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zonalume-help: cannot open the X display (is DISPLAY set?)\n");
     return 1;
   }
+  platform::fltk::InstallXErrorHandlers("zonalume-help");
   fl_open_display(display);
   Fl_Window::default_xclass("zonalume");
   Fl::visible_focus(1);
