@@ -271,6 +271,26 @@ TEST_F(HelpViewerTest, APageWithImagesCanBeLeft) {
   XSync(fl_display, False);
 }
 
+// A viewer that goes while its page shows images (the program's end): the view lets go of them
+// through the viewer as it goes.
+TEST_F(HelpViewerTest, AViewerShowingImagesGoesWithoutACrash) {
+  Write("dot.gif", std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\x01\0"
+                               "\x01\0\0\x02\x02\x44\x01\0;",
+                               35));
+  const std::string page = Write("dots.htm", "<title>Dots</title><img src=dot.gif>");
+  {
+    HelpViewer viewer;
+    viewer.Show(page, {});
+    ASSERT_TRUE(PumpUntil([] { return Fl::first_window() != nullptr; }));
+  }
+  EXPECT_EQ(Fl::first_window(), nullptr);
+}
+
+// A page without a title is called "Help", as a page that cannot be read is.
+TEST_F(HelpViewerTest, APageWithoutATitleIsCalledHelp) {
+  ASSERT_NE(ShowHelp(Write("untitled.htm", "<p>no title"), "Help"), nullptr);
+}
+
 // Find matches the characters that character references stand for: "R&D" finds R&amp;D.
 TEST_F(HelpViewerTest, FindMatchesTextWrittenWithCharacterReferences) {
   std::string html = "<title>References</title>";

@@ -9,7 +9,9 @@
 #include <FL/Fl_Shared_Image.H>
 #include <FL/fl_ask.H>
 
+#include <strings.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -55,6 +57,17 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// The page has a <TITLE> element (the view's own title is "Untitled" when it has none).
+bool HasTitle(const std::string& html) {
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.size() - at >= 7 &&
+        (html[at + 6] == '>' || std::isspace(static_cast<unsigned char>(html[at + 6]))) &&
+        strncasecmp(html.c_str() + at + 1, "title", 5) == 0)
+      return true;
+  }
+  return false;
+}
+
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : (slash == 0 ? "" : path.substr(0, slash));
@@ -67,6 +80,9 @@ HelpViewer::HelpViewer() {
 }
 
 HelpViewer::~HelpViewer() {
+  // The view lets go of the page's images as it goes, asking for each through FollowLink:
+  // it goes first, while the viewer still answers.
+  window_.reset();
   Fl::remove_timeout(&HelpViewer::LoadPending, this);
   if (g_viewer == this) g_viewer = nullptr;
 }
@@ -277,7 +293,10 @@ void HelpViewer::Load(const std::string& path) {
   page_ = target;
   foundAt_ = 0;
   loading_ = wasLoading;
-  title_ = view_->title() != nullptr && view_->title()[0] != '\0' ? view_->title() : "Help";
+  // The view names a page without a title "Untitled"; the viewer calls it "Help".
+  title_ = HasTitle(prepared_) && view_->title() != nullptr && view_->title()[0] != '\0'
+               ? view_->title()
+               : "Help";
   window_->label(title_.c_str());
   SetLegacyTitle(*window_);
 }
