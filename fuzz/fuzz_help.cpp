@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/drivers/fltk/help/find.h"
+#include "platform/drivers/fltk/help/image_size.h"
 #include "platform/drivers/fltk/help/page.h"
 
 extern char** environ;
@@ -126,6 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::optional<ImageSize>(ImageSize{side, side});
       });
   Check(page.find('\0') == std::string::npos);
+  // The input as an image file too (the seeds hold images that once got past the check).
+  if (const auto image = platform::fltk::DecodedImageSize(html)) {
+    Check(image->width > 0 && image->height > 0);
+  }
 
   // Find: the first word of the input's text, marked as the viewer marks it.
   const std::string word = html.substr(0, std::min<std::size_t>(html.size(), 8));

@@ -449,11 +449,23 @@ TEST(HelpPageTest, ImageSizesAreReadFromEveryImageInTheFile) {
     return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string(size, 8) +
            std::string("\x08\x06\0\0\0", 5);
   };
-  const auto jpeg = [](const char* size) {
-    return std::string("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20) +
-           std::string("\xff\xc0\0\x11\x08", 5) + std::string(size, 4) +
+  // A frame of the given height and width (two bytes each, big-endian).
+  const auto frame = [](const char* size) {
+    return std::string("\xff\xc0\0\x11\x08", 5) + std::string(size, 4) +
            std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
   };
+  // A scan: its header, then entropy-coded data with a stuffed zero and a restart marker.
+  const std::string scan(
+      "\xff\xda\0\x0c\x03\x01\0\x02\x11\x03\x11\0\x3f\0\x12\xff\0\x34\xff\xd0\x56", 21);
+  const std::string start("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+  const std::string end("\xff\xd9", 2);
+  const auto scans = [&scan](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += scan;
+    return s;
+  };
+  const auto jpeg = [&](const char* size) { return start + frame(size) + scan + end; };
+  const std::string huge = "\x3e\x80\x3e\x80";  // 16000 x 16000
   const struct {
     const char* name;
     std::string bytes;
@@ -469,10 +481,33 @@ TEST(HelpPageTest, ImageSizesAreReadFromEveryImageInTheFile) {
       {"within.gif", gif(small, control + image("\x08\0\x02\0\0\x01\x20\0")), ImageSize{264, 34}},
       {"big-screen.gif", gif("\x30\x75\x30\x75", image("\0\0\0\0\x10\0\x10\0")), std::nullopt},
       {"not-blocks.gif", gif(small, "x"), std::nullopt},
+      // The decoder skips a trailer, or any stray byte, before an image.
+      {"early-trailer.gif", gif(small, ";" + image("\0\0\0\0\x80\x3e\x80\x3e")), std::nullopt},
+      {"stray.gif", gif(small, "x" + image("\0\0\0\0\x10\0\x10\0")), ImageSize{16, 16}},
+      {"truncated.gif", gif(small, image("\0\0\0\0\x10\0\x10\0")).substr(0, 22), std::nullopt},
+      {"no-image.gif", gif(small, control), std::nullopt},
+      {"empty-image.gif", gif(small, image("\0\0\0\0\0\0\x10\0")), std::nullopt},
       {"wide.png", png("\0\0\0\x64\0\0\0\x32"), ImageSize{100, 50}},
       {"huge.png", png("\0\0\x13\x88\0\0\0\x0a"), std::nullopt},
       {"photo.jpg", jpeg("\0\x50\0\x64"), ImageSize{100, 80}},
       {"huge.jpg", jpeg("\0\x50\x13\x88"), std::nullopt},
+      // RST0 and two stray bytes (read as a length, they skip the real frame to a decoy).
+      {"decoy.jpg",
+       start + std::string("\xff\xd0\0\x13", 4) + frame(huge.c_str()) + frame("\0\x50\0\x64") +
+           scan + end,
+       std::nullopt},
+      {"fill.jpg", start + "\xff\xff" + frame("\0\x50\0\x64") + scan + end, ImageSize{100, 80}},
+      {"progressive.jpg", start + frame("\0\x50\0\x64") + scans(kMaxJpegScans) + end,
+       ImageSize{100, 80}},
+      {"endless-scans.jpg", start + frame("\0\x50\0\x64") + scans(kMaxJpegScans + 1) + end,
+       std::nullopt},
+      {"scan-first.jpg", start + scan + frame("\0\x50\0\x64") + scan + end, std::nullopt},
+      {"two-frames.jpg", start + frame("\0\x50\0\x64") + frame("\0\x50\0\x64") + scan + end,
+       std::nullopt},
+      {"no-end.jpg", start + frame("\0\x50\0\x64") + scan, std::nullopt},
+      {"no-height.jpg", jpeg("\0\0\0\x64"), std::nullopt},
+      {"not-ihdr.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDX\0\0\0\x64\0\0\0\x32", 24),
+       std::nullopt},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "base/file_read.h"
 #include "base/utf8.h"
 #include "platform/drivers/fltk/help/entity.h"
+#include "platform/drivers/fltk/help/image_size.h"
 #include "platform/drivers/fltk/help/page_bounds.h"
 #include "platform/drivers/fltk/help/tag.h"
 
@@ -22,103 +23,6 @@ std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit)
   base::FileText read = base::ReadFile(path, limit);
   if (read.error != base::ReadError::kNone) return std::nullopt;
   return std::move(read.text);
-}
-
-std::uint32_t Big(const std::string& s, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-  return v;
-}
-std::uint32_t Little(const std::string& s, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-  return v;
-}
-
-// Skips the data sub-blocks at `at` (each a length byte and that many bytes, up to a block of
-// length 0); false when the file ends first.
-bool SkipSubBlocks(const std::string& h, std::size_t* at) {
-  while (*at < h.size()) {
-    const std::size_t length = static_cast<unsigned char>(h[*at]);
-    *at += 1 + length;
-    if (length == 0) return true;
-  }
-  return false;
-}
-
-// The area a GIF's images cover: its logical screen, and each image descriptor's place and size
-// (the toolkit allocates the pixels of the image it decodes, whatever the screen says). The
-// whole file is walked: a small screen can hold a large image anywhere after the first block.
-bool GifImageSize(const std::string& h, long* width, long* height) {
-  if (h.size() < 13) return false;
-  *width = Little(h, 6, 2);
-  *height = Little(h, 8, 2);
-  std::size_t at = 13;
-  const auto flags = static_cast<unsigned char>(h[10]);
-  if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the global colour table
-  while (at < h.size()) {
-    const auto block = static_cast<unsigned char>(h[at]);
-    if (block == 0x3B) break;  // the trailer
-    if (block == 0x21) {       // an extension: its label, then its sub-blocks
-      at += 2;
-      if (!SkipSubBlocks(h, &at)) break;
-    } else if (block == 0x2C) {  // an image descriptor
-      if (at + 10 > h.size()) break;
-      *width = std::max<long>(*width, Little(h, at + 1, 2) + Little(h, at + 5, 2));
-      *height = std::max<long>(*height, Little(h, at + 3, 2) + Little(h, at + 7, 2));
-      const auto local = static_cast<unsigned char>(h[at + 9]);
-      at += 10;
-      if (local & 0x80) at += 3u << ((local & 7) + 1);  // its local colour table
-      at += 1;                                          // the LZW code size
-      if (!SkipSubBlocks(h, &at)) break;
-    } else {
-      return false;  // not a GIF block: the toolkit's reading of it is not known
-    }
-  }
-  return true;
-}
-
-// The width and height an image file's header states (for a GIF, the largest of its screen
-// and its images); false for an unknown format.
-bool HeaderImageSize(const std::string& h, long* width, long* height) {
-  if (h.size() >= 24 && h.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
-    *width = Big(h, 16, 4);
-    *height = Big(h, 20, 4);
-    return true;
-  }
-  if (h.size() >= 10 && (h.compare(0, 6, "GIF87a") == 0 || h.compare(0, 6, "GIF89a") == 0)) {
-    return GifImageSize(h, width, height);
-  }
-  if (h.size() >= 26 && h.compare(0, 2, "BM") == 0) {
-    *width = static_cast<std::int32_t>(Little(h, 18, 4));
-    const auto rows = static_cast<std::int32_t>(Little(h, 22, 4));
-    *height = rows < 0 ? -static_cast<long>(rows) : rows;
-    return true;
-  }
-  if (h.size() >= 4 && static_cast<unsigned char>(h[0]) == 0xFF &&
-      static_cast<unsigned char>(h[1]) == 0xD8) {
-    // JPEG: walk the segments to the first start-of-frame marker.
-    std::size_t at = 2;
-    while (at + 9 <= h.size()) {
-      if (static_cast<unsigned char>(h[at]) != 0xFF) return false;
-      const unsigned marker = static_cast<unsigned char>(h[at + 1]);
-      if (marker == 0xFF) {
-        ++at;
-        continue;
-      }
-      const std::size_t length = Big(h, at + 2, 2);
-      const bool frame =
-          marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-      if (frame) {
-        *height = Big(h, at + 5, 2);
-        *width = Big(h, at + 7, 2);
-        return true;
-      }
-      if (length < 2) return false;
-      at += 2 + length;
-    }
-  }
-  return false;
 }
 
 bool IsSpace(char c) {
@@ -191,7 +95,7 @@ std::string KeepImage(const std::string& tag, const std::string& directory,
   }
   const std::optional<ImageSize> file = imageOk(*path);
   if (!file) return {};
-  std::string kept = WithValue(tag, src, *path);
+  std::string kept = WithValue(tag, src, file->source.empty() ? *path : file->source);
   // The view copies the image at the page's size only when both sides are given.
   const Attribute width = FindAttribute(kept, "width");
   const Attribute height = FindAttribute(kept, "height");
@@ -238,17 +142,20 @@ std::optional<std::string> ReadRegularFile(const std::string& path, long limit) 
   return limit < 0 ? std::nullopt : ReadWhole(path, static_cast<std::size_t>(limit));
 }
 
+std::optional<ImageSize> ShowableImage(const std::string& bytes) {
+  std::optional<ImageSize> size = DecodedImageSize(bytes);
+  if (!size || size->width <= 0 || size->height <= 0 || size->width > kMaxImageSide ||
+      size->height > kMaxImageSide || size->width * size->height > kMaxImagePixels) {
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::optional<ImageSize> ShowableImageSize(const std::string& path) {
   // The whole file: a JPEG's frame header may follow large metadata segments, and a GIF's
   // images are anywhere in it.
-  const auto head = ReadWhole(path, static_cast<std::size_t>(kMaxImageBytes));
-  long width = 0, height = 0;
-  if (!head || !HeaderImageSize(*head, &width, &height)) return std::nullopt;
-  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
-      width * height > kMaxImagePixels) {
-    return std::nullopt;
-  }
-  return ImageSize{width, height};
+  const auto bytes = ReadWhole(path, static_cast<std::size_t>(kMaxImageBytes));
+  return bytes ? ShowableImage(*bytes) : std::nullopt;
 }
 
 std::string PrepareHelpPage(const std::string& file, const std::string& directory,

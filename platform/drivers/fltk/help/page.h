@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/drivers/fltk/help/image_size.h"
+
 namespace platform::fltk {
 
 // The longest run of text the viewer draws at once: a word outside <PRE>, a line inside it.
@@ -20,23 +22,19 @@ inline constexpr long kMaxImagePixels = 16L << 20;
 // makes at a size the page gives (WIDTH and HEIGHT) included.
 inline constexpr long kMaxPageImageBytes = 64L << 20;
 
-// An image's width and height in pixels.
-struct ImageSize {
-  long width = 0;
-  long height = 0;
-};
-
 // The whole of a regular file of at most `limit` bytes; nothing for anything else (a FIFO, a
 // device, a directory, a larger file). Never blocks on opening.
 std::optional<std::string> ReadRegularFile(const std::string& path, long limit);
 
-// The size of the image at `path` when it is a regular PNG, GIF, JPEG or BMP file within the
-// bounds above, judged by the file itself, not the page: a PNG's header, a JPEG's frame, a BMP's
-// header, and a GIF's screen and every one of its images (each image's place and size); nothing
-// for any other file.
+// The size of the image that `bytes`, a PNG, GIF, JPEG or BMP file, decodes to
+// (image_size.h) when it is within the bounds above, judged by the file itself, not the page;
+// nothing for any other file.
+std::optional<ImageSize> ShowableImage(const std::string& bytes);
+// The same for the regular file at `path` of at most kMaxImageBytes.
 std::optional<ImageSize> ShowableImageSize(const std::string& path);
 
-// What PrepareHelpPage asks of each image the page names: its size when it may be shown.
+// What PrepareHelpPage asks of each image the page names: its size when it may be shown, and
+// the name the view is to read it by when that is not the file's own.
 using ImageCheck = std::function<std::optional<ImageSize>(const std::string& path)>;
 
 // `html` made safe for the view: relative image sources and links made absolute against

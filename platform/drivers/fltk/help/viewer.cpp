@@ -17,6 +17,7 @@
 
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/find.h"
+#include "platform/drivers/fltk/help/memory_file.h"
 #include "platform/drivers/fltk/help/page.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -260,6 +261,7 @@ void HelpViewer::UpdateButtons() {
 }
 
 void HelpViewer::Load(const std::string& path) {
+  if (beforePage_ != nullptr) beforePage_();
   const bool wasLoading = loading_;
   loading_ = true;
   std::string target = path;
@@ -272,14 +274,28 @@ void HelpViewer::Load(const std::string& path) {
   const std::optional<std::string> html = ReadRegularFile(target, kMaxPageBytes);
   // While the view swaps pages it asks for the old page's images (to let go of them) and the
   // new page's (to load them); both stay answered until it is done, then only the new ones.
+  // Each image file is read once, checked, and shown from a copy of the checked bytes.
   std::set<std::string> images;
+  std::map<std::string, ImageCopy> copies;
   std::string page;
   if (html) {
-    page = PrepareHelpPage(*html, DirectoryOf(target), [&images](const std::string& image) {
-      std::optional<ImageSize> size = ShowableImageSize(image);
-      if (size) images.insert(image);
+    const auto check = [&images, &copies](const std::string& image) -> std::optional<ImageSize> {
+      if (auto made = copies.find(image); made != copies.end()) {
+        return ImageSize(made->second.size.width, made->second.size.height,
+                         made->second.copy->name());
+      }
+      const std::optional<std::string> bytes = ReadRegularFile(image, kMaxImageBytes);
+      if (!bytes) return std::nullopt;
+      std::optional<ImageSize> size = ShowableImage(*bytes);
+      if (!size) return std::nullopt;
+      std::unique_ptr<MemoryFile> copy = MemoryFile::Holding(*bytes);
+      if (!copy) return std::nullopt;
+      size->source = copy->name();
+      images.insert(size->source);
+      copies.emplace(image, ImageCopy{*size, std::move(copy)});
       return size;
-    });
+    };
+    page = PrepareHelpPage(*html, DirectoryOf(target), check);
   } else {
     page = "<html><head><title>Help</title></head><body><p>Cannot show " + Escaped(target) +
            ": it is not a readable help file of at most " + std::to_string(kMaxPageBytes >> 20) +
@@ -288,6 +304,7 @@ void HelpViewer::Load(const std::string& path) {
   images_.insert(images.begin(), images.end());
   view_->value(page.c_str());
   images_ = std::move(images);
+  copies_ = std::move(copies);  // the old page's copies go once the view has let go of them
   prepared_ = std::move(page);
   if (!fragment.empty()) view_->topline(fragment.c_str());
   page_ = target;

@@ -8,12 +8,15 @@
 #include <FL/Fl_RGB_Image.H>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/drivers/fltk/help/history.h"
+#include "platform/drivers/fltk/help/image_size.h"
+#include "platform/drivers/fltk/help/memory_file.h"
 
 class Fl_Button;
 class Fl_Double_Window;
@@ -32,8 +35,14 @@ class HelpViewer {
   // (kIconSize square, may be empty) as its window icon.
   void Show(const std::string& path, const std::vector<std::uint32_t>& iconRgba);
   void Hide();
+  // `call` runs before each page is read and laid out: one the program shows, or a link leads to.
+  void BeforeEachPage(void (*call)()) { beforePage_ = call; }
 
  private:
+  struct ImageCopy {
+    ImageSize size;
+    std::unique_ptr<MemoryFile> copy;
+  };
   void Make(const std::vector<std::uint32_t>& iconRgba);
   static const char* FollowLink(Fl_Widget* view, const char* uri);
   static void LoadPending(void* data);
@@ -55,13 +64,16 @@ class HelpViewer {
   Fl_Input* find_ = nullptr;
   Fl_Help_View* view_ = nullptr;
 
+  void (*beforePage_)() = nullptr;
   std::unique_ptr<Fl_RGB_Image> icon_;
   std::string title_;
   std::string page_;              // the file shown
   std::string prepared_;          // its text as prepared, unmarked
   bool loading_ = false;          // while the viewer itself changes the view
   std::string pending_;           // the page a followed link leads to
-  std::set<std::string> images_;  // the image files of the page shown, all checked
+  std::set<std::string> images_;  // the image names of the page shown, all checked copies
+  // The copies, by the file each was read from.
+  std::map<std::string, ImageCopy> copies_;
   HelpHistory history_;
   std::string found_;  // the text Find looked for last, and where in the page it was found
   std::size_t foundAt_ = 0;

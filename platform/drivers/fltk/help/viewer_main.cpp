@@ -19,6 +19,7 @@
 
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/viewer.h"
+#include "platform/drivers/fltk/help/viewer_limits.h"
 #include "platform/drivers/fltk/help/viewer_request.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   // Ends with the clock. A clock that ended before this line is seen by the parent check.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != parent) return 0;
+  platform::fltk::LimitViewer();
 
   platform::fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
   Display* display = XOpenDisplay(nullptr);
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
   Fl::scrollbar_size(platform::fltk::ScaledPixels(kScrollbar96));
 
   HelpViewer help;
+  help.BeforeEachPage(&platform::fltk::AllowCpuForAPage);
   Viewer v{channel, &help};
   Fl::add_fd(channel, FL_READ, &Readable, &v);
   while (!v.quit) {
