@@ -2,9 +2,10 @@
 # Images that once got past the help viewer's check (IMAGES, the help fuzzing seeds: a GIF
 # with a trailer before a 16000 x 16000 image, a truncated GIF, a JPEG whose restart marker
 # hides a 16000 x 16000 frame behind a decoy, a JPEG of too many scans), each shown on a page
-# opened with Help > Index (real keys). The viewer must show the page and keep running within
-# its address-space limit, the clock must keep ticking, and it must close with status 0 and
-# nothing on standard error.
+# opened with Help > Index (real keys). The viewer must show the page and keep running, its peak
+# resident memory within its address-space limit (resident, as a sanitizer build reserves far
+# more address space and so runs without the limit), the clock must keep ticking, and it must
+# close with status 0 and nothing on standard error.
 #
 # usage: help_images_test.sh PROGRAM IMAGES_DIR LIMIT_KB   (on an X display with a window manager)
 set -u
@@ -53,9 +54,9 @@ for image in "$images"/*.gif "$images"/*.jpg; do
     wait_until "tick $tick" 3 ticked >/dev/null || fail "$name: the clock stopped"
   done
   viewer=$(pgrep -P "$pid" -x zonalume-help) || fail "$name: the viewer is not running"
-  peak=$(sed -n 's/^VmPeak:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$viewer/status")
-  [ -n "$peak" ] && [ "$peak" -le "$limit_kb" ] ||
-    fail "$name: the viewer's peak address space is ${peak:-unknown} kB, over $limit_kb kB"
+  peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$viewer/status")
+  { [ -n "$peak" ] && [ "$peak" -le "$limit_kb" ]; } ||
+    fail "$name: the viewer's peak resident memory is ${peak:-unknown} kB, over $limit_kb kB"
   activate_window "$main" || fail "$name: the main window did not become active again"
   xdotool key --clearmodifiers alt+F4
   wait_exit "$pid" || fail "$name: the clock did not end when its window was closed"

@@ -1,15 +1,19 @@
 // LoadLocations() and SetUpLocalZone() on real files in a scratch current directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "core/clock_state.h"
 #include "core/local_zone.h"
@@ -123,6 +127,39 @@ TEST_F(StartUpFiles, SilentFifosAreReportedAsMissing) {
   WithoutWaitingFor(dir_.path() + "/zonalume.ini", [] { EXPECT_FALSE(SetUpLocalZone()); });
   EXPECT_EQ(RecordedReports::Text(),
             "Can't find file ZONALUME.DAT\nCan't find file ZONALUME.INI\n");
+}
+
+// A FIFO whose writer keeps writing, however slowly, ends the read at the bound in all, with
+// the message of a file that cannot be opened: a line feed every tenth of a second, a byte
+// every 1.5 s. (Each writer stops by itself after some 15 s, so a read without the bound ends
+// too, with the text, and the test fails instead of hanging.)
+TEST_F(StartUpFiles, SteadyFifosEndAtTheBoundAsMissing) {
+  std::signal(SIGPIPE, SIG_IGN);  // the writer sees EPIPE once the read has given up
+  const struct {
+    int everyMs;
+    char byte;
+  } writers[] = {{100, '\n'}, {1500, 'H'}};
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.everyMs);
+    std::filesystem::remove("zonalume.dat");
+    ASSERT_EQ(::mkfifo("zonalume.dat", 0600), 0);
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+      const int fd = ::open("zonalume.dat", O_WRONLY);
+      if (fd < 0) return;
+      for (int i = 0; i < 15000 / w.everyMs && !stop; ++i) {
+        if (::write(fd, &w.byte, 1) != 1) break;
+        for (int slept = 0; slept < w.everyMs && !stop; slept += 50) ::usleep(50'000);
+      }
+      ::close(fd);
+    });
+    const bool loaded = LoadLocations();
+    stop = true;
+    writer.join();
+    EXPECT_FALSE(loaded);
+  }
+  EXPECT_EQ(RecordedReports::Text(),
+            "Can't find file ZONALUME.DAT\nCan't find file ZONALUME.DAT\n");
 }
 
 TEST_F(StartUpFiles, TheSecondLineOfACrLfSettingsFileBecomesTz) {
