@@ -1,6 +1,9 @@
 // Start-up, the main window and the message loop.
 #include "shell/win_main.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "core/clock_state.h"
@@ -64,10 +67,15 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
   // A missing data or settings file has been reported by now; the window was never shown.
   SetMissingFileReporter(ShowMissingFile);
   if (!LoadLocations()) {
-    // Started from a folder without the list (the applications menu's clock runs elsewhere).
-    std::fprintf(stderr,
-                 "zonalume: no zonalume.dat here; zonalume-launch runs the clock with your own "
-                 "files (~/.config/zonalume)\n");
+    // Started from a folder without the list (the applications menu's clock runs elsewhere),
+    // or with one that could not be read (out of descriptors, a directory, a silent FIFO).
+    if (::access("zonalume.dat", F_OK) != 0 && errno == ENOENT) {
+      std::fprintf(stderr,
+                   "zonalume: no zonalume.dat here; zonalume-launch runs the clock with your own "
+                   "files (~/.config/zonalume)\n");
+    } else {
+      std::fprintf(stderr, "zonalume: zonalume.dat here could not be read\n");
+    }
     return 1;
   }
   if (!SetUpLocalZone()) {

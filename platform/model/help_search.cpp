@@ -23,7 +23,8 @@ bool IsRegularFile(const fs::path& p) {
 }  // namespace
 
 std::optional<std::string> FindHelpFile(const std::string& name,
-                                        const std::vector<std::string>& directories) {
+                                        const std::vector<std::string>& directories,
+                                        int maxEntries) {
   if (name.empty()) return std::nullopt;
   if (name.find('/') != std::string::npos) {
     if (IsRegularFile(name)) return name;
@@ -31,18 +32,18 @@ std::optional<std::string> FindHelpFile(const std::string& name,
   }
   const std::string wanted = Lower(name);
   for (const std::string& dir : directories) {
+    const fs::path base = dir.empty() ? fs::path(".") : fs::path(dir);
+    // The exact name first: one lookup, however large the directory.
+    if (IsRegularFile(base / name)) return (base / name).string();
     std::error_code ec;
-    fs::directory_iterator it(dir.empty() ? "." : dir, ec);
-    if (ec) continue;
+    fs::directory_iterator it(base, ec);
     std::optional<fs::path> best;
-    for (const fs::directory_entry& entry : it) {
-      const std::string found = entry.path().filename().string();
-      if (Lower(found) != wanted || !IsRegularFile(entry.path())) continue;
-      if (found == name) {
-        best = entry.path();
-        break;
-      }
-      if (!best || found < best->filename().string()) best = entry.path();
+    // A bounded number of entries: a directory of millions would keep the clock from its tick.
+    for (int seen = 0; !ec && it != fs::directory_iterator() && seen < maxEntries;
+         it.increment(ec), ++seen) {
+      const std::string found = it->path().filename().string();
+      if (Lower(found) != wanted || !IsRegularFile(it->path())) continue;
+      if (!best || found < best->filename().string()) best = it->path();
     }
     if (best) return best->string();
   }

@@ -1,5 +1,6 @@
 // Start-up: the two data files, the timer, and the command-line letters.
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -34,6 +35,17 @@ TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
   ASSERT_FALSE(MainTexts().empty());
   EXPECT_EQ(MainTexts().front(), " 14:00:00 ");
   EXPECT_TRUE(MainWindow().destroyed);
+}
+
+// A zonalume.dat that is there but cannot be read is not called absent on standard error.
+TEST_F(StartupTest, ADataFileThatCannotBeReadIsNotCalledAbsent) {
+  std::filesystem::create_directory("zonalume.dat");
+  WriteSettings("TZ=UTC0");
+  StartDriver(JanuaryAt(12, 0, 0), 2s);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zonalume: zonalume.dat here could not be read\n");
 }
 
 struct MissingFileCase {

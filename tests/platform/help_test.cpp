@@ -37,6 +37,16 @@ TEST(HelpSearchTest, ExactNameWinsAndDirectoriesDoNotCount) {
   EXPECT_EQ(FindHelpFile("help.hlp", {tmp.Make("dironly")}), std::nullopt);
 }
 
+// The exact name is looked up, never searched for; a match without regard to case is searched
+// for among a bounded number of entries (none here).
+TEST(HelpSearchTest, ExactNameIsFoundBeyondTheBoundOnEntriesSearched) {
+  ScopedTempDir tmp;
+  const std::string lower = tmp.Make("lower", "zonalume.hlp");
+  const std::string upper = tmp.Make("upper", "ZONALUME.HLP");
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {lower, upper}, 0), upper + "/ZONALUME.HLP");
+  EXPECT_EQ(FindHelpFile("ZONALUME.HLP", {lower}, 1), lower + "/zonalume.hlp");
+}
+
 TEST(HelpSearchTest, NameWithSlashIsUsedAsGiven) {
   ScopedTempDir tmp;
   const std::string dir = tmp.Make("d", "Guide.hlp");

@@ -1,8 +1,10 @@
 // The help viewer as a process of its own (zonalume-help): started at the first help request,
 // asked to show each file after that, and told to quit when the program releases help. The
-// clock never waits on it: requests go without blocking, and a viewer that ends is noticed
-// through its pidfd and reaped at once. A page that hangs or crashes the toolkit's help view
-// stops only the viewer; one that has not answered a request for a second is ended at the next
+// clock does not wait on its work: requests go without blocking, and a viewer that ends is
+// noticed through its pidfd and reaped at once. It waits only to end one: Kill() for the kernel
+// to end a viewer sent SIGKILL (at most a second, in practice at once), and the destructor, at
+// the clock's close, for the quit request's second. A page that hangs or crashes the toolkit's help
+// view stops only the viewer; one that has not answered a request for a second is ended at the next
 // request, and one that has not gone a second after the quit request is ended with SIGKILL.
 // While no help is shown there is no process and nothing is watched.
 #pragma once
