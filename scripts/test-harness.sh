@@ -80,6 +80,18 @@ shot() {
   window_shot "$1" "$work/$2.png" || fail "cannot take a screenshot of $2"
 }
 
+# window_ticked WID: the window's picture differs from the last one this saw of it
+# ($work/last.png; remove it to start again): the clock ticked.
+window_ticked() {
+  import -window "$1" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
+  if [ -f "$work/last.png" ] &&
+    [ "$(compare -metric AE "$work/now.png" "$work/last.png" null: 2>&1)" = 0 ]; then
+    echo "the same picture"
+    return 1
+  fi
+  mv "$work/now.png" "$work/last.png"
+}
+
 # start_bell_watch BELL_WATCH: the bell watcher (tests/app/bell_watch.cpp) writing one line a
 # bell to $work/bells, tracked; returns once it listens.
 start_bell_watch() {

@@ -18,17 +18,6 @@ limit_kb=$3
 printf 'Harbour:0\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 
-# The main window's picture differs from the last one seen: a tick.
-ticked() {
-  import -window "$main" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
-  if [ -f "$work/last.png" ] &&
-    [ "$(compare -metric AE "$work/now.png" "$work/last.png" null: 2>&1)" = 0 ]; then
-    echo "the same picture"
-    return 1
-  fi
-  mv "$work/now.png" "$work/last.png"
-}
-
 found=0
 for image in "$images"/*.gif "$images"/*.jpg; do
   [ -f "$image" ] || continue
@@ -51,7 +40,7 @@ for image in "$images"/*.gif "$images"/*.jpg; do
   wait_settled "$help" || fail "$name: the viewer's window did not settle"
   rm -f "$work/last.png"
   for tick in 1 2 3; do
-    wait_until "tick $tick" 3 ticked >/dev/null || fail "$name: the clock stopped"
+    wait_until "tick $tick" 3 window_ticked "$main" >/dev/null || fail "$name: the clock stopped"
   done
   viewer=$(pgrep -P "$pid" -x zonalume-help) || fail "$name: the viewer is not running"
   peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$viewer/status")

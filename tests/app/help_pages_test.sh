@@ -53,16 +53,6 @@ for page in "$@"; do
   cp "$page" "$pages/" || fail "no page $page"
 done
 
-# The main window's picture differs from the last one seen ($work/last.png): a tick.
-ticked() {
-  import -window "$main" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
-  if [ -f "$work/last.png" ] &&
-    [ "$(compare -metric AE "$work/now.png" "$work/last.png" null: 2>&1)" = 0 ]; then
-    echo "the same picture"
-    return 1
-  fi
-  mv "$work/now.png" "$work/last.png"
-}
 viewer_started() {
   viewer=$(pgrep -P "$pid" -x zonalume-help) && { echo "$viewer"; return 0; }
   echo "no help viewer process of the clock"
@@ -109,11 +99,11 @@ for page in "$pages"/*; do
   start_clock "$name" logged
   open_help_index "$name"
   rm -f "$work/last.png"
-  wait_until "a first picture" "$ZL_WAIT_SECONDS" ticked >/dev/null || fail "$name: no picture"
+  wait_until "a first picture" "$ZL_WAIT_SECONDS" window_ticked "$main" >/dev/null || fail "$name: no picture"
   # A tick every second: each within 3 s, where a layout in the clock's own process would stop
   # it for many seconds.
   for tick in 1 2 3 4 5; do
-    wait_until "tick $tick" 3 ticked >/dev/null ||
+    wait_until "tick $tick" 3 window_ticked "$main" >/dev/null ||
       fail "$name: the clock stopped after $((tick - 1)) ticks with the viewer open"
   done
   # The viewer, after the ticks (a wait for it first would give a clock that is stopped time

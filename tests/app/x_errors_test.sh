@@ -39,27 +39,28 @@ ticks "the hostile client's messages"
 kill "$zl_wm"
 wait "$zl_wm" 2>/dev/null
 zl_wm=""
-xdotool windowfocus --sync "$wid" || fail "cannot focus the main window"
-xdotool key --clearmodifiers alt+h
-wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown >/dev/null ||
-  fail "the Help menu did not open without a window manager"
-xdotool key a
-about=$(find_window '^About Zonalume' "$ZL_WAIT_SECONDS" --onlyvisible) ||
-  fail "the About box did not open without a window manager ($(head -c 300 "$work/err"))"
-ticks "About opened without a window manager"
-xdotool windowfocus --sync "$about" && xdotool key Return
-wait_until "the About box to close" "$ZL_WAIT_SECONDS" \
-  sh -c '! xdotool search --onlyvisible --name "^About Zonalume"' >/dev/null ||
-  fail "the About box did not close"
-
-xdotool windowfocus --sync "$wid" && xdotool key --clearmodifiers alt+l
-location=$(find_window '^Select a Location$' "$ZL_WAIT_SECONDS" --onlyvisible) ||
-  fail "the Location dialog did not open without a window manager ($(head -c 300 "$work/err"))"
-ticks "Location opened without a window manager"
-xdotool windowfocus --sync "$location" && xdotool key Return
-wait_until "the Location dialog to close" "$ZL_WAIT_SECONDS" \
-  sh -c '! xdotool search --onlyvisible --name "^Select a Location$"' >/dev/null ||
-  fail "the Location dialog did not close"
+# dialog WHAT PATTERN KEY...: the keys, sent to the main window without a window manager, open
+# the window titled PATTERN; the clock ticks; Return closes it.
+dialog() {
+  local what=$1 pattern=$2 id
+  shift 2
+  xdotool windowfocus --sync "$wid" || fail "cannot focus the main window"
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    [ "$key" = alt+h ] && { wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_shown \
+      >/dev/null || fail "the Help menu did not open without a window manager"; }
+  done
+  id=$(find_window "$pattern" "$ZL_WAIT_SECONDS" --onlyvisible) ||
+    fail "$what did not open without a window manager ($(head -c 300 "$work/err"))"
+  ticks "$what opened without a window manager"
+  xdotool windowfocus --sync "$id" && xdotool key Return
+  # shellcheck disable=SC2016 # $1 is the inner shell's
+  wait_until "$what to close" "$ZL_WAIT_SECONDS" \
+    sh -c '! xdotool search --onlyvisible --name "$1"' sh "$pattern" >/dev/null ||
+    fail "$what did not close"
+}
+dialog "the About box" '^About Zonalume' alt+h a
+dialog "the Location dialog" '^Select a Location$' alt+l
 ticks "Location closed"
 
 # A new window manager; Alt+F4 through it closes the clock.
