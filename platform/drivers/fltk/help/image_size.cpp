@@ -101,9 +101,7 @@ std::optional<ImageSize> Jpeg(const std::string& h) {
   return frame;
 }
 
-}  // namespace
-
-std::optional<ImageSize> DecodedImageSize(const std::string& h) {
+std::optional<ImageSize> HeaderSize(const std::string& h) {
   if (h.size() >= 24 && h.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 &&
       h.compare(12, 4, "IHDR") == 0) {
     return ImageSize{Big(h, 16, 4), Big(h, 20, 4)};
@@ -116,6 +114,14 @@ std::optional<ImageSize> DecodedImageSize(const std::string& h) {
   }
   if (h.size() >= 4 && Byte(h, 0) == 0xFF && Byte(h, 1) == 0xD8) return Jpeg(h);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> DecodedImageSize(const std::string& bytes) {
+  std::optional<ImageSize> size = HeaderSize(bytes);
+  if (size && (size->width <= 0 || size->height <= 0)) return std::nullopt;  // no picture
+  return size;
 }
 
 }  // namespace platform::fltk

@@ -23,7 +23,7 @@ struct ImageSize {
 
 // The width and height of the picture the decoder would allocate for `bytes`, a PNG, GIF,
 // JPEG or BMP file; nothing for another format, and for a file the decoder would read past
-// its end or refuse (truncated, malformed, too many scans):
+// its end or refuse (truncated, malformed, too many scans, no pixels):
 // - GIF: the logical screen and every image descriptor's place and size. The decoder skips
 //   any byte that starts no extension or image (a trailer before an image included), so every
 //   image in the file counts, and each one's blocks must be whole.
