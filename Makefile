@@ -27,6 +27,9 @@ BUILD_PACKAGES += libxft-dev
 BUILD_PACKAGES += librsvg2-bin
 # ICU writes the tooltip's date in the user's language.
 BUILD_PACKAGES += libicu-dev
+# The text module lays out text in other scripts through Pango and Xft; the primary font is
+# checked through fontconfig.
+BUILD_PACKAGES += libpango1.0-dev libfontconfig-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \
@@ -39,6 +42,10 @@ TEST_PACKAGES  += strace libxdamage-dev
 # The tooltip's date is checked in German, French and Japanese against the C library's own
 # names for them; the clock runs under Weston's XWayland in the Wayland test.
 TEST_PACKAGES  += locales-all weston xwayland
+# Text in Japanese, Chinese, Korean, Thai, Hindi and Arabic is drawn in these small fonts (DejaVu
+# Sans has Hebrew), and checked against HarfBuzz's own shaping of the same fonts (hb-shape).
+TEST_PACKAGES  += fonts-vlgothic fonts-wqy-microhei fonts-tlwg-garuda-ttf fonts-lohit-deva \
+                  fonts-kacst libharfbuzz-bin
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 # The help target lays pages out on a private X display, in the fonts the tests use.

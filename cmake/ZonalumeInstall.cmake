@@ -5,6 +5,8 @@
 install(TARGETS zonalume zonalume-launch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The help viewer, which the program starts as a process of its own.
 install(TARGETS zonalume-help RUNTIME DESTINATION ${ZL_INSTALL_HELPER_DIR})
+# The text module, which the program loads when text in other scripts first appears.
+install(TARGETS zonalume-text LIBRARY DESTINATION ${ZL_INSTALL_HELPER_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/ZONALUME.HLP ${PROJECT_SOURCE_DIR}/data/WINHELP.HLP
               ${PROJECT_SOURCE_DIR}/data/zonalume.dat ${PROJECT_SOURCE_DIR}/data/zonalume.ini
         DESTINATION ${ZL_INSTALL_DATA_DIR})

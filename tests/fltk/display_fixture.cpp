@@ -16,6 +16,7 @@
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/text_module_loader.h"
 #include "platform/drivers/fltk/top_level_window.h"
 
 namespace platform::fltk::testing {
@@ -87,6 +88,7 @@ bool PollServer(const std::function<bool()>& done) {
 }  // namespace
 
 void DisplayTest::SetUp() {
+  SetTextModulePath(ZL_TEST_TEXT_MODULE);  // the tests run from a directory of their own
   std::string error;
   driver_ = OpenFltkDriver(&error);
   // make test always provides a display: no display here is a broken set-up, not a skip.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/drivers/fltk/client_view.h"
+#include "platform/drivers/fltk/script_text_direct.h"
 #include "platform/drivers/fltk/system_font.h"
 
 namespace platform::fltk {
@@ -73,6 +74,9 @@ class DirectPainter final : public CellPainter {
     color.color.green = static_cast<unsigned short>(Green(rgb) * 0x101);
     color.color.blue = static_cast<unsigned short>(Blue(rgb) * 0x101);
     color.color.alpha = 0xFFFF;
+
+    // Text the font alone cannot draw goes through the same layout the toolkit's text does.
+    if (NeedsTextModule(text) && DrawWithTextModule(draw_, color, text, x, y)) return;
 
     // The characters as FLTK decodes them (it hands Xft the same 32-bit characters).
     constexpr unsigned kOnStack = 64;

@@ -16,6 +16,7 @@
 #include "platform/drivers/fltk/help_process.h"
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
+#include "platform/drivers/fltk/script_text.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/start_up_memory.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -56,6 +57,7 @@ class FltkDriver final : public Driver {
  public:
   FltkDriver() {
     Fl_Window::default_xclass("zonalume");  // WM_CLASS "zonalume", "Zonalume"
+    fltk::UseScriptText();                  // before any font is opened
     Fl::visible_focus(1);
     // Scroll bars (the list box's, the help view's) scale with the resolution as the font does.
     constexpr int kScrollbar96 = 16;  // the toolkit's Fl::scrollbar_size() at 96 dpi

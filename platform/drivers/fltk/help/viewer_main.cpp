@@ -21,6 +21,7 @@
 #include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/help/viewer_limits.h"
 #include "platform/drivers/fltk/help/viewer_request.h"
+#include "platform/drivers/fltk/script_text.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/drivers/fltk/x_errors.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   platform::fltk::InstallXErrorHandlers("zonalume-help");
   fl_open_display(display);
   Fl_Window::default_xclass("zonalume");
+  platform::fltk::UseScriptText();
   Fl::visible_focus(1);
   constexpr int kScrollbar96 = 16;  // the toolkit's Fl::scrollbar_size() at 96 dpi
   Fl::scrollbar_size(platform::fltk::ScaledPixels(kScrollbar96));
