@@ -1,6 +1,5 @@
 #include "core/locale_date.h"
 
-#include <locale.h>
 #include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
@@ -11,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/locale_name.h"
+
 using namespace std::chrono;
 
 namespace {
@@ -20,29 +21,6 @@ constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday
 constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
                                    "September", "October",  "November", "December"};
-
-// The locale that names the time's conventions, as the C library chooses it: LC_ALL, then
-// LC_TIME, then LANG; an empty value counts as unset.
-std::string TimeLocaleName() {
-  for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "";
-}
-
-// ICU's name for a locale the C library holds ("de_DE" for "de_DE.UTF-8", "sr_RS" for
-// "sr_RS@latin"), or empty for none, C, POSIX or a locale the C library does not know.
-std::string IcuLocaleFor(const std::string& name) {
-  const std::string base = name.substr(0, name.find_first_of(".@"));
-  if (base.empty() || base == "C" || base == "POSIX") return "";
-  // The C library's own test of the name: a locale that is not installed gives English, as
-  // every other program's dates are then in the C locale.
-  const locale_t held = ::newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-  if (held == static_cast<locale_t>(nullptr)) return "";
-  ::freelocale(held);
-  return base;
-}
 
 struct FormatCloser {
   void operator()(UDateFormat* format) const { udat_close(format); }
@@ -71,9 +49,9 @@ UDateFormat* FullDateFormat() {
   static std::string lastName;
   static bool made = false;
   static Format format;
-  const std::string name = TimeLocaleName();
+  const std::string name = base::TimeLocaleName();
   if (!made || name != lastName) {
-    const std::string icuLocale = IcuLocaleFor(name);
+    const std::string icuLocale = base::IcuLocaleFor(name);
     format = icuLocale.empty() ? nullptr : OpenFullDate(icuLocale);
     lastName = name;
     made = true;

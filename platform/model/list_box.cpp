@@ -2,33 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/model/text_collation.h"
+
 namespace platform::model {
-namespace {
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The order of a sorted list box: bytes compared as unsigned, ASCII letters without case.
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
-  });
-}
-
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (LowerAscii(text[i]) != LowerAscii(prefix[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int ListBox::Add(const std::string& text) {
   auto at = items_.end();
-  if (sorted_) at = std::upper_bound(items_.begin(), items_.end(), text, LessIgnoringCase);
+  if (sorted_) at = std::upper_bound(items_.begin(), items_.end(), text, CollatesBefore);
   const int index = static_cast<int>(at - items_.begin());
   items_.insert(at, text);
   if (selected_ >= index) ++selected_;
@@ -41,7 +21,7 @@ int ListBox::SelectPrefix(int start, const std::string& prefix) {
   if (start < 0 || start >= n) start = -1;
   for (int step = 1; step <= n; ++step) {
     const int i = (start + step) % n;
-    if (StartsWithIgnoringCase(items_[static_cast<size_t>(i)], prefix)) {
+    if (CollatesAsPrefix(items_[static_cast<size_t>(i)], prefix)) {
       selected_ = i;
       return i;
     }

@@ -11,16 +11,16 @@ namespace platform::model {
 
 class ListBox {
  public:
-  // With `sorted`, items are inserted in order of a case-insensitive (ASCII) comparison,
-  // after any items that compare equal; otherwise they are appended.
+  // With `sorted`, items are inserted in the order of the user's language, case aside
+  // (text_collation.h), after any items that compare equal; otherwise they are appended.
   void SetSorted(bool sorted) { sorted_ = sorted; }
 
   // Adds `text` and returns its index. The selected item stays selected.
   int Add(const std::string& text);
 
   // Selects the first item after `start` (wrapping round; start -1 means from the first)
-  // that begins with `prefix`, ignoring case, and returns its index. Returns -1 and leaves
-  // the selection as it was when none matches.
+  // that begins with `prefix` by base letters (case and accents aside), and returns its
+  // index. Returns -1 and leaves the selection as it was when none matches.
   int SelectPrefix(int start, const std::string& prefix);
 
   // The item a navigation key takes the selection to when `pageRows` rows are shown: Up and

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/place_date.h"
@@ -123,14 +124,37 @@ std::string LocaleCaseName(const ::testing::TestParamInfo<const char*>& param) {
   return CaseName(param.param, param.index);
 }
 
+// A script modifier names the script the names are written in.
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleDateTable,
-                         ::testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "C"),
+                         ::testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "C",
+                                           "sr_RS.UTF-8", "sr_RS.UTF-8@latin"),
                          LocaleCaseName);
 // The C locale's numeric date is American (%m/%d/%y); its long date stays the English one
 // (LocaleDate.TheCLocaleAndNoneGiveTheEnglishDate).
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleOrderTable,
                          ::testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8"),
                          LocaleCaseName);
+
+// A script modifier picks the script, the other way round too (the C library writes Uzbek's
+// Cyrillic names capitalised, ICU in lower case: the table above cannot take them).
+TEST(LocaleDate, ScriptModifiersPickTheScript) {
+  const auto cyrillic = [](const std::string& text) {
+    return text.find_first_of("\xD0\xD1\xD2\xD3") != std::string::npos;  // U+0400-U+04FF
+  };
+  const auto latin = [](const std::string& text) {
+    return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+  };
+  const sys_days day = sys_days{2026y / December / 17};
+  for (const auto& [name, isCyrillic] :
+       {std::pair{"uz_UZ.UTF-8", false}, std::pair{"uz_UZ.UTF-8@cyrillic", true},
+        std::pair{"sr_RS.UTF-8", true}, std::pair{"sr_RS.UTF-8@latin", false}}) {
+    ASSERT_TRUE(CLocale{name}.held()) << name << " is not installed (Debian package locales-all)";
+    ScopedEnv all{"LC_ALL", name};
+    const std::string date = LongDate(day).text;
+    EXPECT_EQ(cyrillic(date), isCyrillic) << name << ": " << date;
+    EXPECT_EQ(latin(date), !isCyrillic) << name << ": " << date;
+  }
+}
 
 TEST(LocaleDate, TheCLocaleAndNoneGiveTheEnglishDate) {
   const sys_days monday{2026y / December / 21};

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Equal ignoring case: both kept, later additions after earlier ones.
                       SortCase{{"paris", "Paris", "PARIS"}, {"paris", "Paris", "PARIS"}},
                       SortCase{{"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
-                      // A prefix sorts before the longer name; punctuation by its byte value.
+                      // A prefix sorts before the longer name, a space before the letters.
                       SortCase{{"New York", "New", "Newark"}, {"New", "New York", "Newark"}},
                       SortCase{{}, {}}));
 
