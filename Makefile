@@ -46,6 +46,8 @@ TEST_PACKAGES  += locales-all weston xwayland
 # Sans has Hebrew), and checked against HarfBuzz's own shaping of the same fonts (hb-shape).
 TEST_PACKAGES  += fonts-vlgothic fonts-wqy-microhei fonts-tlwg-garuda-ttf fonts-lohit-deva \
                   fonts-kacst libharfbuzz-bin
+# A "sans" without Latin letters or digits, as Japanese and Chinese desktops often have it.
+TEST_PACKAGES  += fonts-droid-fallback
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES  := clang libclang-rt-dev
 # The help target lays pages out on a private X display, in the fonts the tests use.

@@ -60,6 +60,8 @@ class ScriptTextDriver final : public Fl_Xlib_Graphics_Driver {
   using Fl_Xlib_Graphics_Driver::draw;
   using Fl_Xlib_Graphics_Driver::width;
 
+  explicit ScriptTextDriver(Fl_Graphics_Driver* toolkits) : toolkits_(toolkits) {}
+
   void draw(const char* str, int length, int x, int y) override {
     const ZlTextModule* module = ModuleFor(str, length);
     if (module == nullptr) {
@@ -113,6 +115,11 @@ class ScriptTextDriver final : public Fl_Xlib_Graphics_Driver {
     w = static_cast<int>(std::lround(width(str, length)));
     h = height();
   }
+
+ private:
+  // The driver the toolkit made for the display, which this one replaces: kept as the toolkit
+  // would have kept it.
+  Fl_Graphics_Driver* toolkits_;
 };
 
 }  // namespace
@@ -121,9 +128,9 @@ void UseScriptText() {
   static ScriptTextDriver* driver = nullptr;
   if (driver != nullptr) return;
   KeepLatinPrimaryFont();
-  driver = new ScriptTextDriver;  // the display's for the life of the program
   Fl_Display_Device* display = Fl_Display_Device::display_device();
   const bool current = Fl_Surface_Device::surface() == display;
+  driver = new ScriptTextDriver(display->driver());  // the display's for the program's life
   display->driver(driver);
   if (current) display->set_current();
 }
