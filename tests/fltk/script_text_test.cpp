@@ -9,6 +9,7 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <fontconfig/fontconfig.h>
 
@@ -70,6 +71,28 @@ std::vector<unsigned> HarfBuzzGlyphs(const ZlTextRun& run, const std::string& te
 // Pango's mark on a glyph that stands for a character no font has (drawn as a box).
 constexpr unsigned kUnknownGlyphFlag = 0x10000000;
 
+// Whether the font file's face has every character of `text`, by fontconfig's record of it.
+bool FontHasEvery(const ZlTextRun& run, const std::string& text) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(run.fontFile));
+  FcPatternAddInteger(pattern, FC_INDEX, run.faceIndex);
+  FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  FcCharSet* charset = nullptr;
+  bool has = fonts != nullptr && fonts->nfont == 1 &&
+             FcPatternGetCharSet(fonts->fonts[0], FC_CHARSET, 0, &charset) == FcResultMatch;
+  const char* end = text.data() + text.size();
+  for (const char* p = text.data(); has && p < end;) {
+    int used = 0;
+    has = FcCharSetHasChar(charset, fl_utf8decode(p, end, &used)) != FcFalse;
+    p += used > 0 ? used : 1;
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  return has;
+}
+
 struct Layout {
   std::string text;
   std::vector<ZlTextRun> runs;
@@ -113,7 +136,7 @@ TEST_F(ScriptTextTest, EachRunMatchesHarfBuzzInTheFontChosenForIt) {
         EXPECT_NE(glyph, 0u);                      // the font's missing glyph
         EXPECT_EQ(glyph & kUnknownGlyphFlag, 0u);  // a box for a character no font has
       }
-      run.language = "";  // hb-shape's own choice from the text, as the layout's for one font
+      EXPECT_TRUE(FontHasEvery(run, part));  // no font is asked for a character it lacks
       EXPECT_EQ(layout.glyphs[i], HarfBuzzGlyphs(run, part));
     }
   }
