@@ -30,6 +30,8 @@ BUILD_PACKAGES += libicu-dev
 # The text module lays out text in other scripts through Pango and Xft; the primary font is
 # checked through fontconfig.
 BUILD_PACKAGES += libpango1.0-dev libfontconfig-dev
+# xgettext and msgfmt build the catalogues of the program's texts (po/).
+BUILD_PACKAGES += gettext
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \

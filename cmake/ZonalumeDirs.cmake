@@ -33,3 +33,11 @@ else()
   file(RELATIVE_PATH ZL_RUNTIME_HELPER_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
        "/prefix/${ZL_INSTALL_HELPER_DIR}")
 endif()
+
+# The catalogues (po/): share/locale, found relative to the program as the data directory is.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LOCALEDIR}")
+  set(ZL_RUNTIME_LOCALE_DIR "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+else()
+  file(RELATIVE_PATH ZL_RUNTIME_LOCALE_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
+       "/prefix/${CMAKE_INSTALL_LOCALEDIR}")
+endif()

@@ -16,7 +16,7 @@ struct ClockState {
   char helpPath[128] = {};           // the help file path built at start
   // The tooltip's line about the system clock (ClockSyncNote), from the kernel's status read
   // at the first paint and then once a minute.
-  char clockNote[96] = {};
+  char clockNote[256] = {};
   bool clockNoteRead = false;
   std::int64_t clockNoteReadAt = 0;  // UTC seconds of that reading
 };

@@ -11,9 +11,10 @@ struct ClockSyncStatus {
   std::int64_t maxErrorMicroseconds = 0;
 };
 
-// Empty, or one sentence of at most 95 characters.
+// Empty, or one sentence of at most 255 bytes (a translation takes more bytes than the English,
+// whose sentences are under 96 characters).
 struct ClockSyncText {
-  char text[96];
+  char text[256];
 };
 
 // Nothing while the clock is synchronised with a maximum error of at most one second. An

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/translation.h"
 #include "core/file_chunks.h"
 #include "core/missing_file.h"
 #include "core/settings_reader.h"
@@ -14,7 +15,7 @@ bool SetUpLocalZone() {
     return reader.Feed(data, size);
   });
   if (!opened) {
-    ReportMissingFile("Can't find file ZONALUME.INI");
+    ReportMissingFile(N_("Can't find file ZONALUME.INI"));
     return false;
   }
   // Only TZ ever enters the environment: child processes inherit whatever is put there.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/translation.h"
 #include "core/clock_state.h"
 #include "core/file_chunks.h"
 #include "core/location_parser.h"
@@ -22,7 +23,7 @@ bool LoadLocations() {
     return parser.Feed(data, size);
   });
   if (!opened) {
-    ReportMissingFile("Can't find file ZONALUME.DAT");
+    ReportMissingFile(N_("Can't find file ZONALUME.DAT"));
     return false;
   }
   parser.Finish();

@@ -1,29 +1,30 @@
 // The main window's class menu "MENU". The initial check marks match the initial ClockState:
-// seconds shown, chime off.
+// seconds shown, chime off. N_ marks the texts the catalogues translate.
 #include <iterator>
 
+#include "base/translation.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_parts.h"
 
 namespace {
 
 const MenuItemTemplate kOptionsItems[] = {
-    {"&Show Seconds", IDM_SHOW_SECONDS, MF_CHECKED, nullptr, 0},
-    {"&Chime", IDM_CHIME, MF_UNCHECKED, nullptr, 0},
+    {N_("&Show Seconds"), IDM_SHOW_SECONDS, MF_CHECKED, nullptr, 0},
+    {N_("&Chime"), IDM_CHIME, MF_UNCHECKED, nullptr, 0},
 };
 
 const MenuItemTemplate kHelpItems[] = {
-    {"&Index", IDM_HELP_INDEX, 0, nullptr, 0},
-    {"&Using Help", IDM_HELP_USING, 0, nullptr, 0},
+    {N_("&Index"), IDM_HELP_INDEX, 0, nullptr, 0},
+    {N_("&Using Help"), IDM_HELP_USING, 0, nullptr, 0},
     {nullptr, 0, MF_SEPARATOR, nullptr, 0},
-    {"&About Zonalume...", IDM_ABOUT, 0, nullptr, 0},
+    {N_("&About Zonalume..."), IDM_ABOUT, 0, nullptr, 0},
 };
 
 // "&Location" is a command on the bar itself, not a pop-up.
 const MenuItemTemplate kBarItems[] = {
-    {"&Location", IDM_LOCATION, 0, nullptr, 0},
-    {"&Options", 0, MF_POPUP, kOptionsItems, std::size(kOptionsItems)},
-    {"&Help", 0, MF_POPUP, kHelpItems, std::size(kHelpItems)},
+    {N_("&Location"), IDM_LOCATION, 0, nullptr, 0},
+    {N_("&Options"), 0, MF_POPUP, kOptionsItems, std::size(kOptionsItems)},
+    {N_("&Help"), 0, MF_POPUP, kHelpItems, std::size(kHelpItems)},
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <iterator>
 
+#include "base/translation.h"
 #include "resources/resource_parts.h"
+#include "resources/translated_resources.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ const ResourceTable kTable = {kMenus, std::size(kMenus), kDialogs, std::size(kDi
 
 }  // namespace
 
+// Translated once, at the first call: the menu and dialogs then speak the user's language.
 const ResourceTable* ZonalumeResources() {
-  return &kTable;
+  static const TranslatedResources translated(kTable, base::Translate);
+  return translated.Table();
 }

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "platform/api/resources.h"
 #include "platform/drivers/fltk/fltk_driver.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 #include "shell/win_main.h"
 
+#ifndef ZL_LOCALE_DIR
+#define ZL_LOCALE_DIR "../share/locale"
+#endif
+
 int main(int argc, char** argv) {
+  // Before the first text is read: the resources are translated when first loaded.
+  base::StartTranslation(ZL_LOCALE_DIR);
   std::string error;
   std::unique_ptr<platform::Driver> driver = platform::OpenFltkDriver(&error);
   if (!driver) {

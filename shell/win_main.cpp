@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/translation.h"
 #include "core/clock_state.h"
 #include "core/local_zone.h"
 #include "core/location_table.h"
@@ -19,8 +20,9 @@ namespace {
 
 constexpr int kInitialHeight = 65;
 
+// The core reports its English text, marked for the catalogue where it is written.
 void ShowMissingFile(const char* message) {
-  MessageBox(0, message, kAppName, MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(0, base::Translate(message), kAppName, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool RegisterClockClass(HINSTANCE hInstance) {
@@ -52,12 +54,14 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
       kAppName, kAppName, WS_OVERLAPPED | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
       CW_USEDEFAULT, 0, g_clockState.titleLength * 10, kInitialHeight, 0, 0, hInstance, nullptr);
   if (hwnd == 0) {
-    MessageBox(0, "Can't create the clock window!", kAppName, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(0, base::Translate("Can't create the clock window!"), kAppName,
+               MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }
 
   if (SetTimer(hwnd, CLOCK_TIMER_ID, 1000, nullptr) == 0) {
-    MessageBox(hwnd, "Too many clocks or timers!", kAppName, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(hwnd, base::Translate("Too many clocks or timers!"), kAppName,
+               MB_OK | MB_ICONEXCLAMATION);
     return 1;
   }
 
@@ -70,11 +74,12 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
     // Started from a folder without the list (the applications menu's clock runs elsewhere),
     // or with one that could not be read (out of descriptors, a directory, a silent FIFO).
     if (::access("zonalume.dat", F_OK) != 0 && errno == ENOENT) {
-      std::fprintf(stderr,
-                   "zonalume: no zonalume.dat here; zonalume-launch runs the clock with your own "
-                   "files (~/.config/zonalume)\n");
+      std::fprintf(stderr, "zonalume: %s\n",
+                   base::Translate("no zonalume.dat here; zonalume-launch runs the clock with "
+                                   "your own files (~/.config/zonalume)"));
     } else {
-      std::fprintf(stderr, "zonalume: zonalume.dat here could not be read\n");
+      std::fprintf(stderr, "zonalume: %s\n",
+                   base::Translate("zonalume.dat here could not be read"));
     }
     return 1;
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "platform/drivers/fltk/label_text.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
@@ -42,7 +43,7 @@ class ExclamationIcon : public Fl_Widget {
 // An OK button that leaves keys to the window.
 class OkButton : public Fl_Button {
  public:
-  OkButton(int x, int y) : Fl_Button(x, y, kButtonWidth, kButtonHeight, "OK") {}
+  OkButton(int x, int y) : Fl_Button(x, y, kButtonWidth, kButtonHeight, base::Translate("OK")) {}
   int handle(int event) override {
     if (event == FL_KEYBOARD || event == FL_SHORTCUT) return 0;
     return Fl_Button::handle(event);

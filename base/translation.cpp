@@ -1,0 +1,48 @@
+#include "base/translation.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <string>
+
+namespace base {
+namespace {
+
+constexpr char kDomain[] = "zonalume";
+
+// The directory of the running program, from /proc/self/exe; empty when it cannot be read.
+std::string ProgramDirectory() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "";
+  const std::string exe(path, static_cast<std::size_t>(n));
+  const std::size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? "" : exe.substr(0, slash);
+}
+
+}  // namespace
+
+void StartTranslation(const char* localeDir) {
+  std::string dir = localeDir != nullptr ? localeDir : "";
+  if (!dir.empty() && dir.front() != '/') {
+    const std::string programDir = ProgramDirectory();
+    if (programDir.empty()) return;
+    dir = programDir + "/" + dir;
+  }
+  // Only the messages' category: numbers, classes of characters and the rest stay C.
+  if (std::setlocale(LC_MESSAGES, "") == nullptr) return;
+  bindtextdomain(kDomain, dir.c_str());
+  bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+const char* Translate(const char* text) {
+  if (text == nullptr || *text == '\0') return text;  // "" would give the catalogue's header
+  return dgettext(kDomain, text);
+}
+
+const char* TranslatePlural(const char* one, const char* many, unsigned long n) {
+  return dngettext(kDomain, one, many, n);
+}
+
+}  // namespace base
