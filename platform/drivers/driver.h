@@ -186,6 +186,9 @@ class Driver {
   // The system font's and the window frame's sizes on this display; constant while the
   // driver is open.
   virtual Metrics SystemMetrics() const = 0;
+  // The width in pixels of `text` drawn in the system font as a control's label; a single "&"
+  // marks the mnemonic and takes no room ("&&" is one "&").
+  virtual int LabelWidth(const std::string& text) = 0;
 
   // The current wall-clock time (virtual in the headless driver).
   virtual TimePoint Now() = 0;

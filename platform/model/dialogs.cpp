@@ -1,8 +1,11 @@
 // Modal dialogs built from compiled-in templates, and the dialog manager: focus and tab
 // stops, the default button, Escape, and the notifications controls send to the procedure.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/drivers/window_metrics.h"
+#include "platform/model/dialog_fit.h"
 #include "platform/model/icon_image.h"
 #include "platform/model/internal.h"
 
@@ -136,8 +139,10 @@ bool ListBoxKey(Window& dialog, Window& list, const InputEvent& e) {
 }
 
 // The dialog window of template `t`, placed in dialog units from the owner's client area
-// (the template's size is the dialog's client area); not yet known to the model or driver.
-std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, HWND owner, DLGPROC proc) {
+// (the template's size is the dialog's client area, `clientWidth` pixels wide once its
+// controls fit their labels); not yet known to the model or driver.
+std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, int clientWidth, HWND owner,
+                                  DLGPROC proc) {
   auto d = std::make_unique<Window>();
   d->hwnd = hdlg;
   d->kind = WindowKind::kDialog;
@@ -152,15 +157,33 @@ std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, HWND owner
   }
   const Metrics& m = State().metrics;
   const bool caption = HasCaption(*d);
-  const Rect frame = FrameAround(Rect{0, 0, DluX(t.cx), DluY(t.cy)}, m, caption, false);
+  const Rect frame = FrameAround(Rect{0, 0, clientWidth, DluY(t.cy)}, m, caption, false);
   d->frame = Rect{originX + DluX(t.x), originY + DluY(t.y), frame.width, frame.height};
   d->client = ClientWithin(d->frame, m, caption, false);
   return d;
 }
 
-// Adds the control of template item `item` to dialog `hdlg`, in the model and the driver.
-// Returns false when no handle is left.
-bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HINSTANCE instance) {
+// The place and width of template item `item`, and the width its label needs: a push button's
+// label with half a character's room on each side, a one-line static text's label; list boxes,
+// icons and static texts of more lines (which wrap) keep their width.
+FitControl FitOf(const DialogItemTemplate& item, ControlKind kind) {
+  const Metrics& m = State().metrics;
+  FitControl fit;
+  fit.rect = Rect{DluX(item.x), DluY(item.y), DluX(item.cx), DluY(item.cy)};
+  fit.centred = kind != ControlKind::kStaticLeft;
+  const std::string text = item.text != nullptr ? item.text : "";
+  const bool button = kind == ControlKind::kPushButton || kind == ControlKind::kDefaultPushButton;
+  const bool oneLine = (kind == ControlKind::kStaticCenter || kind == ControlKind::kStaticLeft) &&
+                       fit.rect.height < 2 * m.fontHeight;
+  if (button) fit.needed = State().driver->LabelWidth(text) + m.aveCharWidth;
+  if (oneLine) fit.needed = State().driver->LabelWidth(text);
+  return fit;
+}
+
+// Adds the control of template item `item` to dialog `hdlg` at the place and width `fit`
+// gives, in the model and the driver. Returns false when no handle is left.
+bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, const Rect& fit,
+                HINSTANCE instance) {
   Model& m = State();
   const HWND hc = NewHandle();
   if (hc == 0) return false;
@@ -174,8 +197,7 @@ bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HIN
   c.controlKind = kind;
   c.text = item.text != nullptr ? item.text : "";
   const bool icon = kind == ControlKind::kIcon;
-  c.frame = Rect{DluX(item.x), DluY(item.y), icon ? kIconSize : DluX(item.cx),
-                 icon ? kIconSize : DluY(item.cy)};
+  c.frame = Rect{fit.x, fit.y, icon ? kIconSize : fit.width, icon ? kIconSize : fit.height};
   if (kind == ControlKind::kListBox && (item.style & LBS_NOINTEGRALHEIGHT) == 0) {
     c.frame.height = ListRows(c) * ListRowHeight() + 2 * ListBorder(c);
   }
@@ -198,17 +220,27 @@ bool AddControl(HWND hdlg, const DialogItemTemplate& item, ControlKind kind, HIN
   return true;
 }
 
-// Makes the dialog window and its controls, in the model and in the driver.
+// Makes the dialog window and its controls, in the model and in the driver, the controls
+// grown to fit their labels and the dialog to hold them.
 HWND BuildDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc) {
   Model& m = State();
   const HWND hdlg = NewHandle();
   if (hdlg == 0) return 0;
-  m.windows[hdlg] = NewDialog(hdlg, t, owner, proc);
-  m.driver->CreateTopLevel(DescOf(*FindWindow(hdlg), TopLevelKind::kDialog));
+  std::vector<const DialogItemTemplate*> items;
+  std::vector<ControlKind> kinds;
+  std::vector<FitControl> fits;
   for (int i = 0; t.items != nullptr && i < t.count; ++i) {
     ControlKind kind;
     if (!KindOf(t.items[i], &kind)) continue;  // a class this platform has no control for
-    if (!AddControl(hdlg, t.items[i], kind, instance)) break;
+    items.push_back(&t.items[i]);
+    kinds.push_back(kind);
+    fits.push_back(FitOf(t.items[i], kind));
+  }
+  const int clientWidth = FitControls(&fits, DluX(t.cx));
+  m.windows[hdlg] = NewDialog(hdlg, t, clientWidth, owner, proc);
+  m.driver->CreateTopLevel(DescOf(*FindWindow(hdlg), TopLevelKind::kDialog));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!AddControl(hdlg, *items[i], kinds[i], fits[i].rect, instance)) break;
   }
   return hdlg;
 }

@@ -63,12 +63,25 @@ class InLocale {
 };
 
 TEST(Translation, TheCAndEnglishLocalesShowTheEnglishTexts) {
-  const std::vector<std::string> english = {
-      "&Location", "&Options", "&Show Seconds", "&Chime", "&Help", "&Index", "&Using Help",
-      "&About Zonalume...", "Select a Location", "OK", "Cancel", "Location", "About Zonalume...",
-      "Zonalume Version 1.1", "A world clock for the desktop, 2026",
-      "Report problems in the issue tracker", "OK", "Made by the Zonalume project",
-      "of the Zonalume project."};
+  const std::vector<std::string> english = {"&Location",
+                                            "&Options",
+                                            "&Show Seconds",
+                                            "&Chime",
+                                            "&Help",
+                                            "&Index",
+                                            "&Using Help",
+                                            "&About Zonalume...",
+                                            "Select a Location",
+                                            "OK",
+                                            "Cancel",
+                                            "Location",
+                                            "About Zonalume...",
+                                            "Zonalume Version 1.1",
+                                            "A world clock for the desktop, 2026",
+                                            "Report problems in the issue tracker",
+                                            "OK",
+                                            "Made by the Zonalume project",
+                                            "of the Zonalume project."};
   for (const char* locale : {"C", "POSIX", "C.UTF-8", "en_US.UTF-8", "en_GB.UTF-8"}) {
     InLocale in(locale);
     const TranslatedResources translated(Source(), base::Translate);
@@ -150,7 +163,8 @@ TEST(Translation, PluralsFollowTheLanguagesRule) {
   };
   for (const Case& c : cases) {
     InLocale in(c.locale);
-    EXPECT_STREQ(base::TranslatePlural("%lld day", "%lld days", c.n), c.form) << c.locale << " " << c.n;
+    EXPECT_STREQ(base::TranslatePlural("%lld day", "%lld days", c.n), c.form)
+        << c.locale << " " << c.n;
   }
 }
 

@@ -4,12 +4,15 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "base/mnemonic.h"
 #include "platform/drivers/fltk/controls.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
@@ -78,6 +81,10 @@ class FltkDriver final : public Driver {
   static bool open_;
 
   Metrics SystemMetrics() const override { return fltk::TheDisplayMetrics(); }
+  int LabelWidth(const std::string& text) override {
+    fltk::UseSystemFont();
+    return static_cast<int>(std::ceil(fl_width(base::ShownLabel(text).c_str())));
+  }
 
   TimePoint Now() override { return WallClockNow(); }
 

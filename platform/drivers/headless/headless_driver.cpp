@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/mnemonic.h"
+#include "base/utf8.h"
 #include "platform/drivers/window_metrics.h"
 
 namespace platform {
@@ -351,6 +353,14 @@ void HeadlessDriver::ShowMessageBox(const TopLevelDesc& desc, const std::string&
   windows_[desc.id] = r;
   openOrder_.push_back(desc.id);
   boxesShown_.push_back(desc.id);
+}
+
+int HeadlessDriver::LabelWidth(const std::string& text) {
+  int characters = 0;
+  for (char c : base::ShownLabel(text)) {
+    if (!base::IsUtf8Continuation(c)) ++characters;
+  }
+  return characters * metrics_.aveCharWidth;
 }
 
 void HeadlessDriver::Beep() {
