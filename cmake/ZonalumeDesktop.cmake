@@ -30,9 +30,32 @@ endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${ZL_ICON_PNGS})
 install(FILES ${ZL_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.desktop
+# The menu entry and the metainfo with every catalogue's translations merged in (msgfmt, from
+# po/): Name, GenericName, Comment and Keywords, and the metainfo's texts, per language.
+set(ZL_PO_FILES "")
+foreach(language ${ZL_LANGUAGES})
+  list(APPEND ZL_PO_FILES ${PROJECT_SOURCE_DIR}/po/${language}.po)
+endforeach()
+set(ZL_MERGED "")
+foreach(kind desktop xml)
+  set(name ${ZL_APP_ID}.desktop)
+  if(kind STREQUAL "xml")
+    set(name ${ZL_APP_ID}.metainfo.xml)
+  endif()
+  add_custom_command(
+    OUTPUT ${ZL_DESKTOP_BUILD}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZL_DESKTOP_BUILD}
+    COMMAND ${ZL_MSGFMT} --${kind} --template=${ZL_DESKTOP_DIR}/${name}
+            -d ${PROJECT_SOURCE_DIR}/po --output-file=${ZL_DESKTOP_BUILD}/${name}
+    DEPENDS ${ZL_DESKTOP_DIR}/${name} ${ZL_PO_FILES} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+    COMMENT "Translating ${name}"
+    VERBATIM)
+  list(APPEND ZL_MERGED ${ZL_DESKTOP_BUILD}/${name})
+endforeach()
+add_custom_target(desktop_entry ALL DEPENDS ${ZL_MERGED})
+install(FILES ${ZL_DESKTOP_BUILD}/${ZL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZL_DESKTOP_DIR}/${ZL_APP_ID}.metainfo.xml
+install(FILES ${ZL_DESKTOP_BUILD}/${ZL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Manual pages and the changelog are installed compressed, as Debian wants them.
 find_program(ZL_GZIP gzip REQUIRED)

@@ -36,7 +36,7 @@ TranslatedResources::TranslatedResources(const ResourceTable& source, Translator
     dialog.items = dialogItems_.back().data();
     dialogs_.push_back(dialog);
   }
-  table_ = ResourceTable{menus_.data(), static_cast<int>(menus_.size()),
+  table_ = ResourceTable{menus_.data(),   static_cast<int>(menus_.size()),
                          dialogs_.data(), static_cast<int>(dialogs_.size()),
-                         source.icons,  source.iconCount};
+                         source.icons,    source.iconCount};
 }

@@ -23,10 +23,21 @@ list="$source/tests/install/installed_files.txt"
 sort "$list" | diff - "$work/found" >"$work/diff" ||
   fail "installed files differ from $list (< missing, > not listed): $(cat "$work/diff")"
 
-# ---- The desktop files validate; the manual pages render without warnings.
+# ---- The desktop files validate and speak each shipped language; the manual pages render
+# without warnings.
 desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/as.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/as.log")"
+# Every shipped language names and describes the program in the menu entry and the metainfo.
+while read -r language; do
+  [[ -z $language || $language = \#* ]] && continue
+  for field in Name GenericName Comment Keywords; do
+    grep -q "^$field\[$language\]=" "$usr/share/applications/$app.desktop" ||
+      fail "the desktop entry has no $field[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+done <"$source/po/LINGUAS"
 for page in zonalume zonalume-launch; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man --warnings $page.1: $warnings"
