@@ -12,8 +12,8 @@
 namespace platform::model {
 
 struct FitControl {
-  Rect rect;        // in the dialog's client area, in pixels
-  int needed = 0;   // the width its label needs; 0: none (a list box, an icon)
+  Rect rect;       // in the dialog's client area, in pixels
+  int needed = 0;  // the width its label needs; 0: none (a list box, an icon)
   bool centred = true;
 };
 

@@ -131,8 +131,8 @@ TEST_P(TranslationTest, MenuAndDialogsShowTheLanguageWithNoLabelCut) {
     const char* name;
     const char* caption;
   };
-  for (const Dialog& d : {Dialog{"LOCATION", language.locationCaption},
-                          Dialog{"ABOUT", language.aboutCaption}}) {
+  for (const Dialog& d :
+       {Dialog{"LOCATION", language.locationCaption}, Dialog{"ABOUT", language.aboutCaption}}) {
     gSeen = Seen{};
     EXPECT_EQ(DialogBox(instance, d.name, hwnd, LookProc), IDOK);
     EXPECT_EQ(gSeen.caption, d.caption) << d.name;

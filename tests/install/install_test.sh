@@ -33,7 +33,7 @@ while read -r language; do
   [[ -z $language || $language = \#* ]] && continue
   for field in Name GenericName Comment Keywords; do
     grep -q "^$field\[$language\]=" "$usr/share/applications/$app.desktop" ||
-      fail "the desktop entry has no $field[$language]"
+      fail "the desktop entry has no ${field}[$language]"
   done
   grep -q "<summary xml:lang=\"$language\">" "$usr/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo has no summary in $language"

@@ -58,8 +58,7 @@ TEST_P(FitControlsTest, GrowsWhatItsLabelNeeds) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Rect& r = controls[i].rect;
     const Rect& want = c.fitted[i];
-    EXPECT_TRUE(r.x == want.x && r.y == want.y && r.width == want.width &&
-                r.height == want.height)
+    EXPECT_TRUE(r.x == want.x && r.y == want.y && r.width == want.width && r.height == want.height)
         << "control " << i << ": " << r.x << "," << r.y << " " << r.width << "x" << r.height;
   }
 }
