@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/translation.h"
 #include "core/location_parser.h"
 #include "launcher/launch_options.h"
 #include "launcher/place_order.h"
@@ -38,18 +39,28 @@ constexpr char kName[] = "zonalume-launch";
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: %s [-d DIR | --dir DIR] [--place NAME] [--] [LETTERS...]\n"
-               "       %s --help | --version\n"
-               "Starts the clock in DIR (default $XDG_CONFIG_HOME/zonalume, else\n"
-               "~/.config/zonalume), creating its zonalume.dat and zonalume.ini on first use.\n"
-               "--place NAME shows that place first: it becomes the first line of DIR's\n"
-               "zonalume.dat (NAME exactly, or the one place that matches without case).\n"
-               "LETTERS go to the clock: c toggles the chime, s the seconds (also -c, -s).\n",
+               base::Translate(
+                   "usage: %s [-d DIR | --dir DIR] [--place NAME] [--] [LETTERS...]\n"
+                   "       %s --help | --version\n"
+                   "Starts the clock in DIR (default $XDG_CONFIG_HOME/zonalume, else\n"
+                   "~/.config/zonalume), creating its zonalume.dat and zonalume.ini on first use.\n"
+                   "--place NAME shows that place first: it becomes the first line of DIR's\n"
+                   "zonalume.dat (NAME exactly, or the one place that matches without case).\n"
+                   "LETTERS go to the clock: c toggles the chime, s the seconds (also -c, -s).\n"),
                kName, kName);
 }
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kName, message.c_str());
+// One line on standard error, "zonalume-launch: " and `format` in the user's language with
+// `args` filled in; status 1. The catalogue template takes Fail's texts (po/CMakeLists.txt).
+template <typename... Args>
+int Fail(const char* format, const Args&... args) {
+  std::fprintf(stderr, "%s: ", kName);
+  if constexpr (sizeof...(args) == 0) {
+    std::fputs(base::Translate(format), stderr);
+  } else {
+    std::fprintf(stderr, base::Translate(format), args...);
+  }
+  std::fputc('\n', stderr);
   return 1;
 }
 
@@ -66,8 +77,13 @@ void OpenMissingStandardFds() {
 
 }  // namespace
 
+#ifndef ZL_LOCALE_DIR
+#define ZL_LOCALE_DIR "../share/locale"
+#endif
+
 int main(int argc, char** argv) {
   OpenMissingStandardFds();
+  base::StartTranslation(ZL_LOCALE_DIR);
   const LaunchOptions options = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", kName, options.error.c_str());
@@ -85,7 +101,7 @@ int main(int argc, char** argv) {
 
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return Fail("cannot find where the launcher is installed: " + ec.message());
+  if (ec) return Fail("cannot find where the launcher is installed: %s", ec.message().c_str());
   const fs::path programDir = self.parent_path();
   const fs::path program = programDir / "zonalume";
   const fs::path dataDir = fs::path(ZL_DATA_DIR).is_absolute()
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
     if (text) ParseLocationText(*text, shipped);
     if (options.place) {
       const std::string file = (dataDir / "zonalume.dat").string();
-      if (!text) return Fail("cannot read the shipped file " + file);
+      if (!text) return Fail("cannot read the shipped file %s", file.c_str());
       const PlaceSearch search = FindPlace(shipped, *options.place);
       if (search.record < 0) {
         std::fprintf(stderr, "%s: %s", kName,
@@ -148,7 +164,7 @@ int main(int argc, char** argv) {
   if (!error.empty()) std::fprintf(stderr, "%s: %s\n", kName, error.c_str());
 
   if (::chdir(directory.c_str()) != 0) {
-    return Fail("cannot change to " + directory + ": " + std::strerror(errno));
+    return Fail("cannot change to %s: %s", directory.c_str(), std::strerror(errno));
   }
   std::vector<char*> args;
   std::string programPath = program.string();
@@ -157,7 +173,6 @@ int main(int argc, char** argv) {
   for (std::string& a : rest) args.push_back(a.data());
   args.push_back(nullptr);
   ::execv(programPath.c_str(), args.data());
-  std::fprintf(stderr, "%s: cannot start %s: %s\n", kName, programPath.c_str(),
-               std::strerror(errno));
+  Fail("cannot start %s: %s", programPath.c_str(), std::strerror(errno));
   return 127;
 }

@@ -186,9 +186,10 @@ class Driver {
   // The system font's and the window frame's sizes on this display; constant while the
   // driver is open.
   virtual Metrics SystemMetrics() const = 0;
-  // The width in pixels of `text` drawn in the system font as a control's label; a single "&"
-  // marks the mnemonic and takes no room ("&&" is one "&").
-  virtual int LabelWidth(const std::string& text) = 0;
+  // The width in pixels a control of `kind` needs to show `text` whole on one line in the
+  // system font, its own insets and room included; a single "&" marks the mnemonic and takes no
+  // room ("&&" is one "&").
+  virtual int LabelWidth(ControlKind kind, const std::string& text) = 0;
 
   // The current wall-clock time (virtual in the headless driver).
   virtual TimePoint Now() = 0;

@@ -163,9 +163,9 @@ std::unique_ptr<Window> NewDialog(HWND hdlg, const DialogTemplate& t, int client
   return d;
 }
 
-// The place and width of template item `item`, and the width its label needs: a push button's
-// label with half a character's room on each side, a one-line static text's label; list boxes,
-// icons and static texts of more lines (which wrap) keep their width.
+// The place and width of template item `item`, and the width its label needs (a push button's,
+// a one-line static text's); list boxes, icons and static texts of more lines (which wrap) keep
+// their width.
 FitControl FitOf(const DialogItemTemplate& item, ControlKind kind) {
   const Metrics& m = State().metrics;
   FitControl fit;
@@ -175,8 +175,7 @@ FitControl FitOf(const DialogItemTemplate& item, ControlKind kind) {
   const bool button = kind == ControlKind::kPushButton || kind == ControlKind::kDefaultPushButton;
   const bool oneLine = (kind == ControlKind::kStaticCenter || kind == ControlKind::kStaticLeft) &&
                        fit.rect.height < 2 * m.fontHeight;
-  if (button) fit.needed = State().driver->LabelWidth(text) + m.aveCharWidth;
-  if (oneLine) fit.needed = State().driver->LabelWidth(text);
+  if (button || oneLine) fit.needed = State().driver->LabelWidth(kind, text);
   return fit;
 }
 

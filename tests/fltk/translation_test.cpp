@@ -1,6 +1,7 @@
 // The program's menu and dialogs in each shipped language, as the FLTK driver shows them: the
-// translated captions and menu texts, and every dialog label within its control as the toolkit
-// measures it (wrapped where the control wraps), so that no label is cut.
+// translated captions and menu texts, the menu bar within the first place's clock window, and
+// every dialog label within its control as the toolkit measures it (wrapped where the control
+// wraps), so that no label is cut.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl_Menu_Item.H>
@@ -33,7 +34,7 @@ const Language kLanguages[] = {
     {"fr_FR.UTF-8", "Choisir un lieu", "À propos de Zonalume...", "O&ptions"},
     {"es_ES.UTF-8", "Seleccione un lugar", "Acerca de Zonalume...", "&Opciones"},
     {"pt_BR.UTF-8", "Selecione um local", "Sobre o Zonalume...", "&Opções"},
-    {"ja_JP.UTF-8", "場所の選択", "Zonalume について...", "オプション(&O)"},
+    {"ja_JP.UTF-8", "場所の選択", "Zonalume について...", "設定(&O)"},
     {"zh_CN.UTF-8", "选择位置", "关于 Zonalume...", "选项(&O)"},
     {"ar_EG.UTF-8", "اختيار موقع", "حول Zonalume...", "&خيارات"},
 };
@@ -46,16 +47,19 @@ struct Seen {
 Seen gSeen;
 int gTicks = 0;
 
-// The labels of the dialog's widgets, each measured in its own font as the toolkit lays it out.
+// The labels of the dialog's widgets, each measured in its own font as the toolkit lays it out:
+// within the widget, less 3 pixels each side for a label aligned left or right.
 void MeasureLabels(const Fl_Window* window) {
   for (int i = 0; i < window->children(); ++i) {
     const Fl_Widget* w = window->child(i);
     if (w->label() == nullptr || *w->label() == '\0') continue;
+    const bool inset = w->w() > 11 && (w->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
+    const int room = inset ? w->w() - 6 : w->w();
     fl_font(w->labelfont(), w->labelsize());
-    int width = (w->align() & FL_ALIGN_WRAP) != 0 ? w->w() : 0;
+    int width = (w->align() & FL_ALIGN_WRAP) != 0 ? room : 0;
     int height = 0;
     fl_measure(w->label(), width, height, 0);
-    if (width > w->w() || height > w->h()) {
+    if (width > room || height > w->h()) {
       gSeen.cut.push_back(std::string(w->label()) + ": " + std::to_string(width) + "x" +
                           std::to_string(height) + " in " + std::to_string(w->w()) + "x" +
                           std::to_string(w->h()));
@@ -86,6 +90,10 @@ BOOL LookProc(HWND hdlg, UINT message, WPARAM, LPARAM) {
 
 class TranslationTest : public DisplayTest, public ::testing::WithParamInterface<Language> {
  protected:
+  // The language is the process's before the display opens: the toolkit's fonts are chosen
+  // for it then, as the program's are.
+  TranslationTest() : all_("LC_ALL", GetParam().locale), languages_("LANGUAGE", {}) {}
+
   void SetUp() override {
     DisplayTest::SetUp();
     if (HasFatalFailure()) return;
@@ -95,11 +103,13 @@ class TranslationTest : public DisplayTest, public ::testing::WithParamInterface
     platform::UseDriver(nullptr);
     DisplayTest::TearDown();
   }
+
+ private:
+  ScopedEnv all_, languages_;
 };
 
 TEST_P(TranslationTest, MenuAndDialogsShowTheLanguageWithNoLabelCut) {
   const Language& language = GetParam();
-  ScopedEnv all("LC_ALL", language.locale), languages("LANGUAGE", {});
   base::StartTranslation(ZL_TEST_LOCALE_DIR);
   static const MenuTemplate menus[] = {kMainMenu};
   static const DialogTemplate dialogs[] = {kLocationDialog, kAboutDialog};
@@ -126,6 +136,17 @@ TEST_P(TranslationTest, MenuAndDialogsShowTheLanguageWithNoLabelCut) {
   const Fl_Menu_Item* options = bar->menu() != nullptr ? bar->menu()->next(1) : nullptr;
   ASSERT_NE(options, nullptr);
   EXPECT_STREQ(options->label(), language.optionsMenu);
+  // The bar's items as the toolkit lays them out (6 pixels in, each item its label and 16
+  // pixels) fit the window the caption rule gives the first shipped place: the title
+  // "Zonalume - Singapore", 20 characters, and the three caption buttons. (Japanese needs 16
+  // pixels more than a title of 15 characters gives, the narrowest a shipped place makes.)
+  const Metrics& m = DisplayMetrics();
+  int barWidth = 6;
+  for (const Fl_Menu_Item* item = bar->menu(); item != nullptr && item->label() != nullptr;
+       item = item->next()) {
+    barWidth += item->measure(nullptr, bar) + 16;
+  }
+  EXPECT_LE(barWidth, 3 * m.captionButtonWidth + 20 * m.aveCharWidth);
 
   struct Dialog {
     const char* name;

@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/label_text.h"
@@ -63,6 +64,20 @@ StaticText::StaticText(const ControlDesc& desc, int x, int y)
       desc.kind == ControlKind::kStaticCenter ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
   align(FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_WRAP | horizontal);
   set_flag(SHORTCUT_LABEL);  // "&x" underlines x, "&&" shows "&"
+}
+
+int ControlWidthFor(ControlKind kind, const std::string& shown) {
+  UseSystemFont();
+  const int text = static_cast<int>(std::ceil(fl_width(shown.c_str())));
+  switch (kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton:
+      return text + TheDisplayMetrics().aveCharWidth;
+    case ControlKind::kStaticLeft:
+      return text + 6;
+    default:
+      return text;
+  }
 }
 
 IconControl::IconControl(const ControlDesc& desc, int x, int y)

@@ -95,4 +95,9 @@ class ListBox : public Fl_Hold_Browser {
   std::vector<std::string> items_;  // as the model gave them, without the plain-text prefix
 };
 
+// The width a control of `kind` needs to show `shown` (a label with its mnemonic marks taken
+// out) on one line in the system font: a push button's label with half an average character of
+// room each side, a left-aligned text's with the 3 pixels FLTK keeps each side of it.
+int ControlWidthFor(ControlKind kind, const std::string& shown);
+
 }  // namespace platform::fltk

@@ -81,9 +81,8 @@ class FltkDriver final : public Driver {
   static bool open_;
 
   Metrics SystemMetrics() const override { return fltk::TheDisplayMetrics(); }
-  int LabelWidth(const std::string& text) override {
-    fltk::UseSystemFont();
-    return static_cast<int>(std::ceil(fl_width(base::ShownLabel(text).c_str())));
+  int LabelWidth(ControlKind kind, const std::string& text) override {
+    return fltk::ControlWidthFor(kind, base::ShownLabel(text));
   }
 
   TimePoint Now() override { return WallClockNow(); }

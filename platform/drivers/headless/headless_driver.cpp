@@ -355,8 +355,9 @@ void HeadlessDriver::ShowMessageBox(const TopLevelDesc& desc, const std::string&
   boxesShown_.push_back(desc.id);
 }
 
-int HeadlessDriver::LabelWidth(const std::string& text) {
-  int characters = 0;
+int HeadlessDriver::LabelWidth(ControlKind kind, const std::string& text) {
+  int characters =
+      kind == ControlKind::kPushButton || kind == ControlKind::kDefaultPushButton ? 1 : 0;
   for (char c : base::ShownLabel(text)) {
     if (!base::IsUtf8Continuation(c)) ++characters;
   }

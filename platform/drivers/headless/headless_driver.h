@@ -105,8 +105,8 @@ class HeadlessDriver : public Driver {
 
   // ---- Driver
   Metrics SystemMetrics() const override { return metrics_; }
-  // aveCharWidth for each character.
-  int LabelWidth(const std::string& text) override;
+  // aveCharWidth for each character, and one more for a push button's room.
+  int LabelWidth(ControlKind kind, const std::string& text) override;
   TimePoint Now() override;
   std::vector<InputEvent> Wait(TimePoint deadline) override;
   void SetModalPump(ModalPump pump) override { pump_ = pump; }
