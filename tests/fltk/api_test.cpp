@@ -1,6 +1,6 @@
 // The platform API drawn by the FLTK driver: a window made with CreateWindow, re-titled and
 // re-sized by the program, and its menu's check marks, as they show on the X display.
-#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+#include "tests/fltk/api_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl_Menu_Item.H>
 
@@ -33,18 +33,7 @@ LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-class ApiTest : public DisplayTest {
- protected:
-  void SetUp() override {
-    DisplayTest::SetUp();
-    if (HasFatalFailure()) return;
-    platform::UseDriver(driver_.get());
-  }
-  void TearDown() override {
-    platform::UseDriver(nullptr);
-    DisplayTest::TearDown();
-  }
-};
+using ApiTest = ApiDisplayTest;
 
 // The outer size the test gives the window; the toolkit window is that less the border and
 // caption the window manager draws.

@@ -2,7 +2,7 @@
 // translated captions and menu texts, the menu bar within the first place's clock window, and
 // every dialog label within its control as the toolkit measures it (wrapped where the control
 // wraps), so that no label is cut.
-#include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
+#include "tests/fltk/api_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
@@ -13,7 +13,6 @@
 #include "base/translation.h"
 #include "platform/api/resources.h"
 #include "platform/api/win_api.h"
-#include "platform/startup.h"
 #include "resources/resource_parts.h"
 #include "resources/translated_resources.h"
 #include "tests/support/scoped_env.h"
@@ -88,21 +87,11 @@ BOOL LookProc(HWND hdlg, UINT message, WPARAM, LPARAM) {
   return TRUE;
 }
 
-class TranslationTest : public DisplayTest, public ::testing::WithParamInterface<Language> {
+class TranslationTest : public ApiDisplayTest, public ::testing::WithParamInterface<Language> {
  protected:
   // The language is the process's before the display opens: the toolkit's fonts are chosen
   // for it then, as the program's are.
   TranslationTest() : all_("LC_ALL", GetParam().locale), languages_("LANGUAGE", {}) {}
-
-  void SetUp() override {
-    DisplayTest::SetUp();
-    if (HasFatalFailure()) return;
-    platform::UseDriver(driver_.get());
-  }
-  void TearDown() override {
-    platform::UseDriver(nullptr);
-    DisplayTest::TearDown();
-  }
 
  private:
   ScopedEnv all_, languages_;
