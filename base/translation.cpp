@@ -11,6 +11,10 @@ namespace {
 
 constexpr char kDomain[] = "zonalume";
 
+// Whether the messages' locale is one a catalogue may serve: not C, POSIX or C.<codeset>,
+// which are the English texts and look nothing up.
+bool g_active = false;
+
 // The directory of the running program, from /proc/self/exe; empty when it cannot be read.
 std::string ProgramDirectory() {
   char path[4096];
@@ -31,17 +35,22 @@ void StartTranslation(const char* localeDir) {
     dir = programDir + "/" + dir;
   }
   // Only the messages' category: numbers, classes of characters and the rest stay C.
-  if (std::setlocale(LC_MESSAGES, "") == nullptr) return;
+  const char* locale = std::setlocale(LC_MESSAGES, "");
+  if (locale == nullptr) return;
+  const std::string name = locale;
+  g_active = name != "C" && name != "POSIX" && !name.starts_with("C.");
+  if (!g_active) return;
   bindtextdomain(kDomain, dir.c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
 const char* Translate(const char* text) {
-  if (text == nullptr || *text == '\0') return text;  // "" would give the catalogue's header
+  if (!g_active || text == nullptr || *text == '\0') return text;  // "": the catalogue's header
   return dgettext(kDomain, text);
 }
 
 const char* TranslatePlural(const char* one, const char* many, unsigned long n) {
+  if (!g_active) return n == 1 ? one : many;
   return dngettext(kDomain, one, many, n);
 }
 

@@ -1,6 +1,7 @@
 // The program's texts in the user's language, from the gettext catalogues of one domain,
-// "zonalume". Under the C and POSIX locales, and for a language without a catalogue, every text
-// is the English one it is asked with; a catalogue is opened only for a language that has one.
+// "zonalume". Under the C and POSIX locales (C.UTF-8 too) nothing is looked up and every text is
+// the English one it is asked with, as it is for a language without a catalogue; a catalogue is
+// read only for a language that has one.
 #pragma once
 
 // Marks a text for the catalogue template where it is written; it is translated where it is
