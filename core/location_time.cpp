@@ -78,7 +78,7 @@ LocationTime ComputeLocationTime() {
   // a zone named but not found, the place's or the user's own, is said once on standard error.
   const sys_seconds now = UtcNow();
   const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
-  if (const absl::TimeZone* zone = lookup.Zone()) return ZoneTimeAt(now, *zone);
+  if (const TimeZone* zone = lookup.Zone()) return ZoneTimeAt(now, *zone);
   WarnOnceAboutPlaceZone(lookup);
   WarnOnceAboutOwnZone();
   return LocationTimeAt(now, g_clockState.currentOffset, LocalDaylightAt(now));

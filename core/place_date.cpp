@@ -81,10 +81,10 @@ PlaceDateText FormatOnChange(sys_seconds localAsUtc, seconds offset, std::string
 
 }  // namespace
 
-PlaceDateText ZoneDateAt(sys_seconds utc, const absl::TimeZone& zone) {
-  const absl::TimeZone::CivilInfo info = ZoneInfoAt(zone, utc.time_since_epoch().count());
+PlaceDateText ZoneDateAt(sys_seconds utc, const TimeZone& zone) {
+  const ZoneInfo info = ZoneInfoAt(zone, utc.time_since_epoch().count());
   const seconds offset{info.offset};
-  return FormatOnChange(utc + offset, offset, info.zone_abbr);
+  return FormatOnChange(utc + offset, offset, info.abbr);
 }
 
 PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag) {
@@ -95,7 +95,7 @@ PlaceDateText OffsetDateAt(sys_seconds utc, float offsetHours, bool daylightFlag
 PlaceDateText ComputePlaceDate() {
   const sys_seconds now = UtcNow();
   const ZoneLookup& lookup = FindPlaceZone(g_clockState.currentZone);
-  if (const absl::TimeZone* zone = lookup.Zone()) return ZoneDateAt(now, *zone);
+  if (const TimeZone* zone = lookup.Zone()) return ZoneDateAt(now, *zone);
   const minutes offset{OffsetMinutes(g_clockState.currentOffset) + (LocalDaylightAt(now) ? 60 : 0)};
   // The notes are made again only for another zone name or TZ value (an allocation, not one a
   // tick): the place's zone not found, then the user's own, whose rules the place follows.

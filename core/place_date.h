@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include <absl/time/time.h>
+#include "core/zone_database.h"
 
 // Weekday, day, month and year at the place in the user's language (LongDate), then its zone:
 // the zone's abbreviation and its offset from UTC now. An abbreviation that is itself an offset
@@ -16,7 +16,7 @@ struct PlaceDateText {
 };
 
 // The date in `zone` at a UTC instant, by the zone's own rules.
-PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const absl::TimeZone& zone);
+PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const TimeZone& zone);
 
 // The date at `offsetHours` east of UTC, one hour later when `daylightFlag` is set, reckoned as
 // the clock's time is (the offset reduced modulo 24 hours, its minutes truncated); the zone

@@ -79,8 +79,8 @@ const ZoneLookup& FindPlaceZone(std::string_view name) {
   return recent.For(name);
 }
 
-LocationTime ZoneTimeAt(sys_seconds utc, const absl::TimeZone& zone) {
-  const absl::CivilSecond local = ZoneInfoAt(zone, utc.time_since_epoch().count()).cs;
+LocationTime ZoneTimeAt(sys_seconds utc, const TimeZone& zone) {
+  const CivilSecond local = ZoneInfoAt(zone, utc.time_since_epoch().count()).cs;
   return LocationTime{static_cast<std::int16_t>(local.hour()),
                       static_cast<std::int16_t>(local.minute()),
                       static_cast<std::int16_t>(local.second())};

@@ -2,8 +2,6 @@
 // place names is read, never the whole database, and TZ is never touched.
 #pragma once
 
-#include <absl/time/time.h>
-
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -27,7 +25,7 @@ bool IsListedZoneName(std::string_view name);
 const ZoneLookup& FindPlaceZone(std::string_view name);
 
 // The time of day in `zone` at a UTC instant, by the zone's own rules.
-LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const absl::TimeZone& zone);
+LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const TimeZone& zone);
 
 // Why a lookup found no zone: "is not in the time-zone database", "cannot be read (Permission
 // denied)", ...; empty when it found one.

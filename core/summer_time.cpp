@@ -1,6 +1,7 @@
 #include "core/summer_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -19,24 +20,24 @@ struct Period {
   bool hasAfter = false;
 };
 
-Period PeriodAt(const absl::TimeZone& zone, std::int64_t t) {
+Period PeriodAt(const TimeZone& zone, std::int64_t t) {
   Period p;
-  const absl::Time at = absl::FromUnixSeconds(t);
-  const absl::TimeZone::CivilInfo info = zone.At(at);
+  const ZoneInstant at{std::chrono::seconds{t}};
+  const ZoneInfo info = zone.lookup(at);
   p.offset = info.offset;
   p.daylight = info.is_dst;
-  absl::TimeZone::CivilTransition tr;
+  TimeZone::civil_transition tr;
   // A switch exactly at `t` starts this period, so the search for the one before starts a
   // second later.
-  if (zone.PrevTransition(at + absl::Seconds(1), &tr)) {
-    const std::int64_t begin = absl::ToUnixSeconds(zone.At(tr.to).trans);
+  if (zone.prev_transition(at + std::chrono::seconds{1}, &tr)) {
+    const std::int64_t begin = zone.lookup(tr.to).trans.time_since_epoch().count();
     if (begin <= t) {
       p.begin = begin;
       p.hasBefore = true;
     }
   }
-  if (zone.NextTransition(at, &tr)) {
-    const std::int64_t end = absl::ToUnixSeconds(zone.At(tr.to).trans);
+  if (zone.next_transition(at, &tr)) {
+    const std::int64_t end = zone.lookup(tr.to).trans.time_since_epoch().count();
     if (end > t) {
       p.end = end;
       p.hasAfter = true;
@@ -46,13 +47,13 @@ Period PeriodAt(const absl::TimeZone& zone, std::int64_t t) {
 }
 
 // The period before `p` (forward = false) or after it.
-bool Neighbour(const absl::TimeZone& zone, const Period& p, bool forward, Period& out) {
+bool Neighbour(const TimeZone& zone, const Period& p, bool forward, Period& out) {
   if (forward ? !p.hasAfter : !p.hasBefore) return false;
   out = PeriodAt(zone, forward ? p.end : p.begin - 1);
   return true;
 }
 
-int StandardOffsetOf(const absl::TimeZone& zone, const Period& p) {
+int StandardOffsetOf(const TimeZone& zone, const Period& p) {
   if (p.daylight) {
     for (const bool forward : {false, true}) {
       Period each = p;
@@ -72,12 +73,12 @@ int StandardOffsetOf(const absl::TimeZone& zone, const Period& p) {
 
 }  // namespace
 
-int StandardOffsetAt(const absl::TimeZone& zone, std::int64_t unixSeconds) {
+int StandardOffsetAt(const TimeZone& zone, std::int64_t unixSeconds) {
   return StandardOffsetOf(zone, PeriodAt(zone, unixSeconds));
 }
 
-bool SummerTimeAt(const absl::TimeZone& zone, std::int64_t unixSeconds) {
-  static std::optional<absl::TimeZone> lastZone;  // a handle: copied and compared cheaply
+bool SummerTimeAt(const TimeZone& zone, std::int64_t unixSeconds) {
+  static std::optional<TimeZone> lastZone;  // a handle: copied and compared cheaply
   static Period last;
   static bool lastAnswer = false;
   if (lastZone != zone || unixSeconds < last.begin || unixSeconds >= last.end) {

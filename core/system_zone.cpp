@@ -26,7 +26,7 @@ std::string_view SystemZoneName(std::string_view tz) {
 
 std::optional<bool> SystemZoneDaylightAt(std::string_view tz, std::chrono::sys_seconds utc) {
   const ZoneLookup* lookup = SystemZoneLookup(tz);
-  const absl::TimeZone* zone = lookup != nullptr ? lookup->Zone() : nullptr;
+  const TimeZone* zone = lookup != nullptr ? lookup->Zone() : nullptr;
   if (zone == nullptr) return std::nullopt;
   return SummerTimeAt(*zone, utc.time_since_epoch().count());
 }

@@ -36,7 +36,7 @@ class BytesSource : public cctz::ZoneInfoSource {
 };
 
 // What the last read of a zone file found; the library calls the factory below from inside
-// absl::LoadTimeZone, in the calling thread, once for each name.
+// load_time_zone, in the calling thread, once for each name.
 ZoneFileBytes g_lastRead;
 
 // Every zone the library loads is read here, by ReadZoneFile, never by the library's own
@@ -80,7 +80,7 @@ const ZoneLookup& LoadZoneFile(const std::string& path) {
   auto it = answers.find(path);
   if (it != answers.end()) return it->second;
   ZoneLookup lookup;
-  absl::TimeZone zone;
+  TimeZone zone;
   // The path is the library's name for the zone: the factory reads it as it is, and the
   // library keeps one zone per path, whatever TZDIR says later. A relative path (from a
   // relative TZDIR) starts with "./", so that the library never takes it for a name of its
@@ -88,7 +88,7 @@ const ZoneLookup& LoadZoneFile(const std::string& path) {
   const std::string name = path.starts_with('/') ? path : "./" + path;
   g_lastRead = ZoneFileBytes{};
   g_lastRead.error = ZoneFileError::kNotAZone;
-  if (absl::LoadTimeZone(name, &zone)) {
+  if (cctz::load_time_zone(name, &zone)) {
     lookup.zone = zone;
     lookup.error = ZoneFileError::kNone;
   } else {
@@ -112,6 +112,6 @@ const ZoneLookup& RecentZone::For(std::string_view name) {
   return *answer_;
 }
 
-absl::TimeZone::CivilInfo ZoneInfoAt(const absl::TimeZone& zone, std::int64_t unixSeconds) {
-  return zone.At(absl::FromUnixSeconds(unixSeconds));
+ZoneInfo ZoneInfoAt(const TimeZone& zone, std::int64_t unixSeconds) {
+  return zone.lookup(ZoneInstant(cctz::seconds(unixSeconds)));
 }

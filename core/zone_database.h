@@ -1,9 +1,12 @@
-// The time-zone database, read through Abseil's time-zone library: place zones and the user's
-// own zone come from one directory (TZDIR when set and not empty, else /usr/share/zoneinfo),
-// and each zone is read from its own file only, the first time it is asked for.
+// The time-zone database, read through Abseil's time-zone core (its CCTZ library, the one
+// Abseil library the program links): place zones and the user's own zone come from one
+// directory (TZDIR when set and not empty, else /usr/share/zoneinfo), and each zone is read
+// from its own file only, the first time it is asked for.
 #pragma once
 
-#include <absl/time/time.h>
+#include <absl/time/internal/cctz/include/cctz/time_zone.h>
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -11,13 +14,21 @@
 
 #include "core/zone_file.h"
 
+// A zone of the database, and the local time, offset, daylight flag and abbreviation at an
+// instant in it (cs, offset in seconds east of UTC, is_dst, abbr).
+using TimeZone = absl::time_internal::cctz::time_zone;
+using ZoneInfo = TimeZone::absolute_lookup;
+using CivilSecond = absl::time_internal::cctz::civil_second;
+// An instant, in whole seconds from the epoch, as the zone's lookups and switches take it.
+using ZoneInstant = absl::time_internal::cctz::time_point<absl::time_internal::cctz::seconds>;
+
 // A zone, or why there is none.
 struct ZoneLookup {
-  std::optional<absl::TimeZone> zone;
+  std::optional<TimeZone> zone;
   ZoneFileError error = ZoneFileError::kMissing;  // kNone when zone holds one
   int errorNumber = 0;                            // errno, for kUnreadable
 
-  const absl::TimeZone* Zone() const { return zone ? &*zone : nullptr; }
+  const TimeZone* Zone() const { return zone ? &*zone : nullptr; }
 };
 
 // The database's directory, without a final '/'.
@@ -44,4 +55,4 @@ class RecentZone {
 };
 
 // The local time at a UTC instant in `zone`, by its own rules in every year.
-absl::TimeZone::CivilInfo ZoneInfoAt(const absl::TimeZone& zone, std::int64_t unixSeconds);
+ZoneInfo ZoneInfoAt(const TimeZone& zone, std::int64_t unixSeconds);

@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary).write(text, static_cast<std::streamsize>(size));
     const ZoneLookup& lookup = LoadZoneFile(path);
     std::remove(path.c_str());
-    if (const absl::TimeZone* zone = lookup.Zone()) {
+    if (const TimeZone* zone = lookup.Zone()) {
       for (const auto& utc : instants) {
-        const absl::TimeZone::CivilInfo info = ZoneInfoAt(*zone, utc.time_since_epoch().count());
-        Check(info.zone_abbr != nullptr && info.offset > -86400 && info.offset < 86400);
+        const ZoneInfo info = ZoneInfoAt(*zone, utc.time_since_epoch().count());
+        Check(info.abbr != nullptr && info.offset > -86400 && info.offset < 86400);
       }
     }
   }

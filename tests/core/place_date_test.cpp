@@ -23,7 +23,7 @@ class ZoneDateTable : public ::testing::TestWithParam<ZoneDateCase> {};
 
 TEST_P(ZoneDateTable, NamesTheDateAndTheZone) {
   const ZoneDateCase& c = GetParam();
-  const absl::TimeZone* zone = FindPlaceZone(c.zone).Zone();
+  const TimeZone* zone = FindPlaceZone(c.zone).Zone();
   ASSERT_NE(zone, nullptr) << c.zone;
   EXPECT_STREQ(ZoneDateAt(c.utc, *zone).text, c.text);
 }
@@ -87,8 +87,8 @@ TEST(OffsetDate, TheOffsetAndTheLocalHourAsTheClockReckonsThem) {
 // Texts one after another, as the clock asks for them: each follows its own day, offset and
 // abbreviation, whatever was asked before it.
 TEST(PlaceDate, EachTextFollowsItsOwnDayAndZone) {
-  const absl::TimeZone* london = FindPlaceZone("Europe/London").Zone();
-  const absl::TimeZone* utc = FindPlaceZone("Etc/UTC").Zone();
+  const TimeZone* london = FindPlaceZone("Europe/London").Zone();
+  const TimeZone* utc = FindPlaceZone("Etc/UTC").Zone();
   ASSERT_NE(london, nullptr);
   ASSERT_NE(utc, nullptr);
   const std::chrono::sys_seconds newYear = Utc(2027, 1, 1, 0, 0);

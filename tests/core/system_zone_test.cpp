@@ -169,7 +169,7 @@ TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
     expected = LibcOffset(c.utc);
   }
   const std::string right = ":right/" + std::string(c.tz + 1);
-  const absl::TimeZone* zone = SystemZoneLookup(right)->Zone();
+  const TimeZone* zone = SystemZoneLookup(right)->Zone();
   ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
   EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
   ScopedEnv tz{"TZ", right};

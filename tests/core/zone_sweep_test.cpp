@@ -108,9 +108,9 @@ Answer Libc(std::int64_t t) {
   return Answer{local.tm_gmtoff, local.tm_isdst > 0, local.tm_zone != nullptr ? local.tm_zone : ""};
 }
 
-Answer Clock(const absl::TimeZone& zone, std::int64_t t) {
-  const absl::TimeZone::CivilInfo info = ZoneInfoAt(zone, t);
-  return Answer{static_cast<long>(info.offset), info.is_dst, info.zone_abbr};
+Answer Clock(const TimeZone& zone, std::int64_t t) {
+  const ZoneInfo info = ZoneInfoAt(zone, t);
+  return Answer{static_cast<long>(info.offset), info.is_dst, info.abbr};
 }
 
 // The instant, between `before` (one answer) and `after` (another), where the C library's
@@ -145,7 +145,7 @@ TEST_P(ZoneSweep, AgreesWithTheCLibrary) {
     GTEST_SKIP() << name << ": the C library cannot read this zone's file";
   }
   ASSERT_NE(lookup.Zone(), nullptr) << name << ": " << PlaceZoneNote(name, lookup);
-  const absl::TimeZone& zone = *lookup.Zone();
+  const TimeZone& zone = *lookup.Zone();
 
   std::set<std::int64_t> instants;
   constexpr std::int64_t kWeek = 7 * 86400;
@@ -165,12 +165,13 @@ TEST_P(ZoneSweep, AgreesWithTheCLibrary) {
   }
   // Both sides of each of the clock's own switches.
   // The civil time just after a switch, at the new offset ("post"), is the switch itself.
-  absl::TimeZone::CivilTransition transition;
-  for (absl::Time t = absl::FromUnixSeconds(k1970 - 1); zone.NextTransition(t, &transition);) {
-    const absl::Time next = zone.At(transition.to).post;
-    ASSERT_GT(next, t) << name << ": the switches after " << Iso(absl::ToUnixSeconds(t));
+  using Instant = std::chrono::time_point<std::chrono::system_clock, std::chrono::seconds>;
+  TimeZone::civil_transition transition;
+  for (Instant t{std::chrono::seconds{k1970 - 1}}; zone.next_transition(t, &transition);) {
+    const Instant next = zone.lookup(transition.to).post;
+    ASSERT_GT(next, t) << name << ": the switches after " << Iso(t.time_since_epoch().count());
     t = next;
-    const std::int64_t s = absl::ToUnixSeconds(t);
+    const std::int64_t s = t.time_since_epoch().count();
     if (s >= k2100) break;
     instants.insert({s - 1, s, s + 1});
   }
