@@ -1,9 +1,5 @@
 #include "core/locale_date.h"
 
-#include <unicode/udat.h>
-#include <unicode/uloc.h>
-#include <unicode/ustring.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include <string>
 
 #include "base/locale_name.h"
+#include "icu/icu_library.h"
 
 using namespace std::chrono;
 
@@ -22,21 +19,24 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
                                    "September", "October",  "November", "December"};
 
+// Formats are made only once ICU is loaded (Icu() is then not null).
 struct FormatCloser {
-  void operator()(UDateFormat* format) const { udat_close(format); }
+  void operator()(UDateFormat* format) const { Icu()->udat_close(format); }
 };
 using Format = std::unique_ptr<UDateFormat, FormatCloser>;
 
 // ICU's full date style for the locale, in the Gregorian calendar and in UTC (the day given is
 // a civil day, so UTC only keeps its midnight where it is); null where ICU has no data for the
-// locale's language and would fall back to its root.
+// locale's language and would fall back to its root, or cannot be loaded.
 Format OpenFullDate(const std::string& icuLocale) {
+  const IcuFunctions* icu = Icu();
+  if (icu == nullptr) return nullptr;
   const std::string id = icuLocale + "@calendar=gregorian";
   UErrorCode status = U_ZERO_ERROR;
   const UChar utc[] = {'U', 'T', 'C', 0};
-  Format format{udat_open(UDAT_NONE, UDAT_FULL, id.c_str(), utc, -1, nullptr, 0, &status)};
+  Format format{icu->udat_open(UDAT_NONE, UDAT_FULL, id.c_str(), utc, -1, nullptr, 0, &status)};
   if (U_FAILURE(status) || !format) return nullptr;
-  const char* actual = udat_getLocaleByType(format.get(), ULOC_ACTUAL_LOCALE, &status);
+  const char* actual = icu->udat_getLocaleByType(format.get(), ULOC_ACTUAL_LOCALE, &status);
   if (U_FAILURE(status) || actual == nullptr || *actual == '\0' ||
       std::strcmp(actual, "root") == 0) {
     return nullptr;
@@ -73,18 +73,20 @@ LongDateText EnglishLongDate(sys_days day) {
 }
 
 LongDateText LongDate(sys_days day) {
+  // ICU is loaded here, the first time a date is asked for in a locale other than C.
   UDateFormat* format = FullDateFormat();
   if (format == nullptr) return EnglishLongDate(day);
+  const IcuFunctions* icu = Icu();
   // ICU's dates are milliseconds from the epoch, as a double: exact for every day of the
   // calendar's range.
   const UDate at = static_cast<double>(day.time_since_epoch().count()) * 86'400'000.0;
   UChar wide[128];
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = udat_format(format, at, wide, 128, nullptr, &status);  // UTF-16 units
+  const int32_t length = icu->udat_format(format, at, wide, 128, nullptr, &status);  // UTF-16 units
   LongDateText result{};
   int32_t written = 0;
   if (U_SUCCESS(status)) {
-    u_strToUTF8(result.text, sizeof result.text, &written, wide, length, &status);
+    icu->u_strToUTF8(result.text, sizeof result.text, &written, wide, length, &status);
   }
   // A date that does not fit (or that ICU could not write) is given in English, never cut.
   if (U_FAILURE(status) || written <= 0 || written >= static_cast<int32_t>(sizeof result.text)) {
