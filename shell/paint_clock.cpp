@@ -40,6 +40,14 @@ void FillClientWhite(HWND hwnd, HDC hdc) {
   FillRect(hdc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
+void SetClockTooltip(HWND hwnd) {
+  const char* note = g_clockState.clockNote;
+  char tooltip[sizeof(PlaceDateText::text) + sizeof(g_clockState.clockNote) + 1];
+  std::snprintf(tooltip, sizeof tooltip, "%s%s%s", ComputePlaceDate().text, *note ? "\n" : "",
+                note);
+  SetWindowTooltip(hwnd, tooltip);
+}
+
 void PaintClock(HWND hwnd, HDC hdc) {
   LocationTime t = ComputeLocationTime();
   // Any paint that falls on a shown full hour beeps.
@@ -47,13 +55,10 @@ void PaintClock(HWND hwnd, HDC hdc) {
     MessageBeep(0);
   }
   ClockText text = FormatClockText(t.hour, t.minute, t.second);
-  // The date and zone at the place, over the clock, and under it a line when the system
-  // clock may be off; the platform passes on a change only.
-  const char* note = ClockNote();
-  char tooltip[sizeof(PlaceDateText::text) + sizeof(g_clockState.clockNote) + 1];
-  std::snprintf(tooltip, sizeof tooltip, "%s%s%s", ComputePlaceDate().text, *note ? "\n" : "",
-                note);
-  SetWindowTooltip(hwnd, tooltip);
+  // The system clock's status is read on its own schedule, whether or not the tooltip shows;
+  // the tooltip's text follows the time only while it is open or about to open.
+  ClockNote();
+  if (IsTooltipWanted(hwnd)) SetClockTooltip(hwnd);
 
   // The text goes into the rectangle taken before any resize; the resize repaints the window,
   // and that paint uses the new rectangle.

@@ -16,10 +16,13 @@ extern HINSTANCE g_hInstance;
 // wnd_proc.cpp: the main window's procedure.
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// paint_clock.cpp: one WM_PAINT of the main window, and its two helpers.
+// paint_clock.cpp: one WM_PAINT of the main window, and its two helpers; and the tooltip's
+// text (the date and zone at the place, and the line about the system clock), made when the
+// tooltip is about to open (WM_TOOLTIPOPENING) and at each paint while it is open.
 void PaintClock(HWND hwnd, HDC hdc);
 void FitWindowToTitle(HWND hwnd, HDC hdc);
 void FillClientWhite(HWND hwnd, HDC hdc);
+void SetClockTooltip(HWND hwnd);
 
 // clock_note.cpp: the tooltip's line about the system clock, or empty while it can be trusted
 // to the second. Reads the system's status at most once a minute.

@@ -1,8 +1,9 @@
 // The main window's procedure: the timer only invalidates, painting happens in WM_PAINT, the
-// menu commands toggle the options or open help and the dialogs, and destruction undoes what
-// start-up did.
+// tooltip's text is made as it opens, the menu commands toggle the options or open help and
+// the dialogs, and destruction undoes what start-up did.
 #include "core/clock_state.h"
 #include "dialogs/dialog_procs.h"
+#include "platform/api/tooltip.h"
 #include "resources/resource_ids.h"
 #include "shell/shell.h"
 
@@ -85,6 +86,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_COMMAND:
       OnCommand(hwnd, wParam);
+      return 0;
+    case WM_TOOLTIPOPENING:
+      SetClockTooltip(hwnd);
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd, CLOCK_TIMER_ID);

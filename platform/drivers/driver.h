@@ -140,6 +140,8 @@ struct InputEvent {
     kResized,              // the user resized window; frame holds its new outer rectangle
     kMoved,                // the window manager moved window; frame holds its new rectangle
     kMessageBoxDismissed,  // the message box window was dismissed
+    kPointerEntered,       // the pointer came over window's client area (its tooltip to open)
+    kPointerLeft,          // the pointer left window's client area
   } kind = Kind::kMenuCommand;
   enum class Key {
     kNone,

@@ -1,5 +1,6 @@
 // User input reported by the driver, turned into messages. Input to a disabled window (the
 // owner of an open dialog or message box) is dropped, as the user cannot reach it.
+#include "platform/api/tooltip.h"
 #include "platform/model/internal.h"
 
 namespace platform::model {
@@ -40,6 +41,14 @@ void HandleInput(const InputEvent& e) {
   if (e.kind == Kind::kResized || e.kind == Kind::kMoved) {
     // The window manager has already changed the window; the model follows.
     UserResized(*w, e.frame);
+    return;
+  }
+  // The display shows a tooltip over a disabled window too: no input, so never dropped.
+  if (e.kind == Kind::kPointerEntered || e.kind == Kind::kPointerLeft) {
+    const bool entered = e.kind == Kind::kPointerEntered;
+    if (w->kind != WindowKind::kTopLevel || w->tooltipWanted == entered) return;
+    w->tooltipWanted = entered;
+    if (entered) Deliver(w->hwnd, WM_TOOLTIPOPENING, 0, 0);
     return;
   }
   if (!w->enabled || (w->kind == WindowKind::kDialog && w->ended)) return;

@@ -41,7 +41,8 @@ struct Window {
   UINT classStyle = 0;
   WINDOWPROC proc = nullptr;
   std::string text;
-  std::string tooltip;  // top-levels: SetWindowTooltip's text, empty for none
+  std::string tooltip;         // top-levels: SetWindowTooltip's text, empty for none
+  bool tooltipWanted = false;  // top-levels: the pointer is over the client area
   Rect frame;
   Rect client;
   HMENU menu = 0;

@@ -240,6 +240,11 @@ BOOL SetWindowTooltip(HWND hwnd, LPCSTR text) {
   return TRUE;
 }
 
+BOOL IsTooltipWanted(HWND hwnd) {
+  const Window* w = FindWindow(hwnd);
+  return w != nullptr && w->kind == WindowKind::kTopLevel && w->tooltipWanted ? TRUE : FALSE;
+}
+
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {
   const Window* w = FindWindow(hwnd);
   if (w == nullptr || buffer == nullptr || maxCount <= 0) return 0;

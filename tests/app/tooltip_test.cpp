@@ -1,6 +1,9 @@
-// The tooltip over the clock: the date and zone at the place shown, following the time, the
-// line about a system clock that may be off, and the chime on a zoned place's own full hour.
+// The tooltip over the clock: the date and zone at the place shown, following the time while
+// the pointer rests on the clock and made only then, the line about a system clock that may be
+// off, and the chime on a zoned place's own full hour.
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/model/test_hooks.h"
@@ -21,11 +24,11 @@ TimePoint December20At(int hour, int minute, int second) {
       std::chrono::minutes{minute} + std::chrono::seconds{second});
 }
 
-// Auckland's midnight at 11:00 UTC: the tooltip set at the first paint says Sunday, and the
+// Auckland's midnight at 11:00 UTC: the tooltip set as the pointer comes says Sunday, and the
 // paint of 00:00:00 there says Monday. The text goes to the display only when it changes.
 TEST_F(TooltipTest, FollowsTheDateAtThePlaceAcrossItsMidnight) {
   WriteLocations({"Auckland:12:Pacific/Auckland", "Lima:-5"});
-  StartDriver(December20At(10, 59, 57), 4500ms);
+  StartDriver(December20At(10, 59, 57), 4500ms).PointAtMainClient(true);
   EXPECT_EQ(Run("c"), 0);
 
   EXPECT_EQ(MainWindow().tooltips,
@@ -41,7 +44,7 @@ TEST_F(TooltipTest, FollowsTheDateAtThePlaceAcrossItsMidnight) {
 // zone's offset (TZ here has daylight time in July).
 TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
   WriteLocations({"Kathmandu:5.75"});
-  StartDriver(JulyAt(12, 0, 0), 1500ms);
+  StartDriver(JulyAt(12, 0, 0), 1500ms).PointAtMainClient(true);
   ScopedEnv tz{"TZ", "EST5EDT,M3.2.0,M11.1.0"};
   EXPECT_EQ(Run(), 0);
 
@@ -53,7 +56,7 @@ TEST_F(TooltipTest, WithoutAZoneTheOffsetAndTheLocalHour) {
 // in hand again loses it at the next reading.
 TEST_F(TooltipTest, SaysWhileTheSystemClockIsNotSynchronised) {
   WriteLocations({"Lima:-5"});
-  StartDriver(JanuaryAt(12, 0, 0), 150s);
+  StartDriver(JanuaryAt(12, 0, 0), 150s).PointAtMainClient(true);
   std::vector<TimePoint> reads;
   platform::SetClockSyncForTesting([&](CLOCKSYNC* status) {
     reads.push_back(driver().Now());
@@ -76,13 +79,55 @@ TEST_F(TooltipTest, SaysWhileTheSystemClockIsNotSynchronised) {
 // Where the system does not tell (the call refused in a sandbox), the date alone.
 TEST_F(TooltipTest, WhereTheSystemDoesNotTellTheDateAlone) {
   WriteLocations({"Lima:-5"});
-  StartDriver(JanuaryAt(12, 0, 0), 3s);
+  StartDriver(JanuaryAt(12, 0, 0), 3s).PointAtMainClient(true);
   platform::SetClockSyncForTesting([](CLOCKSYNC*) { return FALSE; });
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(MainWindow().tooltips,
             (std::vector<std::string>{"Thursday 15 January 2026, UTC-05:00"}));
 }
+
+// The text is made when the pointer comes over the clock and then at each paint until it
+// leaves, never before it comes and never while it is away: Auckland's Monday, which begins at
+// 11:00:00 UTC, shows only if the pointer is there after that.
+struct RestCase {
+  const char* name;
+  std::vector<std::pair<std::chrono::milliseconds, bool>> pointer;  // after a pause, over or not
+  std::vector<std::string> tooltips;
+};
+
+void PrintTo(const RestCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TooltipRest : public AppTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(TooltipRest, IsMadeOnlyWhileThePointerRestsOnTheClock) {
+  WriteLocations({"Auckland:12:Pacific/Auckland"});
+  HeadlessDriver& script = StartDriver(December20At(10, 59, 58), 4s);
+  for (const auto& [pause, over] : GetParam().pointer) {
+    script.Pause(pause);
+    script.PointAtMainClient(over);
+  }
+  EXPECT_EQ(Run(), 0);
+
+  EXPECT_EQ(MainWindow().tooltips, GetParam().tooltips);
+  EXPECT_EQ(MainTexts().back(), " 00:00:01 ");  // the clock painted on all the while
+}
+
+const char* const kSunday = "Sunday 20 December 2026, NZDT (UTC+13:00)";
+const char* const kMonday = "Monday 21 December 2026, NZDT (UTC+13:00)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, TooltipRest,
+    ::testing::Values(RestCase{"Never", {}, {}},
+                      RestCase{"LeftBeforeMidnight", {{500ms, true}, {1000ms, false}}, {kSunday}},
+                      RestCase{"BackAfterMidnight",
+                               {{500ms, true}, {1000ms, false}, {1000ms, true}},
+                               {kSunday, kMonday}},
+                      RestCase{"CameAfterMidnight", {{2500ms, true}}, {kMonday}},
+                      RestCase{"StayedAcrossMidnight", {{500ms, true}}, {kSunday, kMonday}}),
+    [](const ::testing::TestParamInfo<RestCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace apptest

@@ -1,6 +1,6 @@
 // The tooltip over a window's client area on the real display: it opens when the pointer
 // rests there (real X pointer motion), in the system font, and an open tooltip takes a new
-// text at once.
+// text at once; the pointer's coming and going is reported, and a text given only then opens.
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
@@ -55,6 +55,29 @@ TEST_F(TooltipTest, OpensOverTheClientAreaAndFollowsTheText) {
   // No text: no tooltip.
   driver_->SetTooltip(1, "");
   EXPECT_TRUE(PumpUntil([] { return OpenTooltip() == nullptr; }));
+}
+
+// The program makes the text when told that the pointer came: the tooltip opens with it, and
+// closes when the pointer leaves, which is reported too.
+TEST_F(TooltipTest, OpensWithATextGivenAsThePointerComes) {
+  driver_->CreateTopLevel(MainWindowDesc(1, "Zonalume - Auckland", Rect{100, 100, 340, 71}));
+  Fl_Window* window = ShowAndMap(1);
+  ASSERT_NE(window, nullptr);
+  FakeMoveTo(window, -40, -40);
+  FakeMoveTo(window, 20, DisplayMetrics().menuHeight + 5);
+  InputEvent came;
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kPointerEntered, &came)) << "the coming not reported";
+  EXPECT_EQ(came.window, 1);
+  const char* sunday = "Sunday 20 December 2026, NZDT (UTC+13:00)";
+  driver_->SetTooltip(1, sunday);
+  ASSERT_TRUE(PumpUntil([] { return OpenTooltip() != nullptr; })) << "no tooltip opened";
+  EXPECT_EQ(OpenTooltip()->w(), BoxWidthFor(sunday));
+
+  FakeMoveTo(window, -40, -40);
+  InputEvent left;
+  ASSERT_TRUE(TakeEvent(InputEvent::Kind::kPointerLeft, &left)) << "the leaving not reported";
+  EXPECT_EQ(left.window, 1);
+  EXPECT_TRUE(PumpUntil([] { return OpenTooltip() == nullptr; })) << "the tooltip stayed open";
 }
 
 // A text of two lines, the second wider than the toolkit's wrap width of 400 pixels: the box

@@ -71,7 +71,9 @@ void ClientView::SetOps(std::vector<DrawOp> ops) {
 }
 
 int ClientView::handle(int event) {
-  return event == FL_ENTER || event == FL_LEAVE ? 1 : Fl_Widget::handle(event);
+  if (event != FL_ENTER && event != FL_LEAVE) return Fl_Widget::handle(event);
+  if (onPointer_) onPointer_(event == FL_ENTER);
+  return 1;
 }
 
 void ClientView::draw() {

@@ -10,7 +10,9 @@
 #include <FL/Fl_Widget.H>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/drivers/driver.h"
@@ -36,6 +38,8 @@ class ClientView : public Fl_Widget {
 
   // Replaces the retained drawing and damages the pixels that change.
   void SetOps(std::vector<DrawOp> ops);
+  // Called with true when the pointer comes over the view, false when it leaves.
+  void OnPointer(std::function<void(bool inside)> onPointer) { onPointer_ = std::move(onPointer); }
   // Whether the paints' changed cells are all the view has to draw (no expose, no resize).
   bool OnlyCellsChanged() const { return damage() == FL_DAMAGE_USER1 && !changed_.empty(); }
   // Draws the changed cells with `painter` and takes them as drawn; OnlyCellsChanged must hold.
@@ -44,7 +48,7 @@ class ClientView : public Fl_Widget {
  protected:
   void draw() override;
   // Takes the pointer's entering and leaving, as FLTK's Fl_Box does, so that the toolkit
-  // opens the view's tooltip; every other event goes on.
+  // opens the view's tooltip, and tells OnPointer's function; every other event goes on.
   int handle(int event) override;
 
  private:
@@ -53,6 +57,7 @@ class ClientView : public Fl_Widget {
   void DrawArea(const Rect& area, bool cells, CellPainter& painter) const;
 
   std::vector<DrawOp> ops_;
+  std::function<void(bool)> onPointer_;
   // The rectangles (window coordinates) the paints since the last draw changed, when that is
   // all that needs drawing: empty when the view was damaged otherwise (an expose, a resize).
   std::vector<Rect> changed_;

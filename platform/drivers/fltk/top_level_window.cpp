@@ -134,6 +134,9 @@ TopLevelOn<Base>::TopLevelOn(const TopLevelDesc& desc, EventQueue& queue)
   client_ = new ClientView(0, menuHeight, inner.width, std::max(0, inner.height - menuHeight),
                            isMain ? FL_WHITE : FL_BACKGROUND_COLOR);
   clientTooltip_ = std::make_unique<WidgetTooltip>(*client_);
+  client_->OnPointer([this](bool inside) {
+    queue_.Push(inside ? InputEvent::Kind::kPointerEntered : InputEvent::Kind::kPointerLeft, id_);
+  });
   if constexpr (std::is_same_v<Base, DirectCellsWindow<Fl_Window>>) this->DrawCellsOf(client_);
   if (menuHeight > 0) {
     menuBar_ = new MenuBar(0, 0, inner.width, menuHeight, desc.menuBar, [this](unsigned commandId) {

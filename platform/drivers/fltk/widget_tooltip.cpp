@@ -55,9 +55,10 @@ void WidgetTooltip::Set(const std::string& text) {
   texts_[current_] = WithUnbrokenLines(text);
   const char* tip = texts_[current_].empty() ? nullptr : texts_[current_].c_str();
   widget_.tooltip(tip);
-  if (Fl_Tooltip::current() == &widget_) {
-    // The pointer rests over the widget: its tooltip is open or about to open with the old
-    // text. Entering the area again with the new text replaces it.
+  // The pointer rests over the widget: its tooltip is open or about to open with the old text,
+  // or, where the widget had none when the pointer came, is to open now. Entering the area
+  // again with the new text does either.
+  if (Fl_Tooltip::current() == &widget_ || (tip != nullptr && Fl::belowmouse() == &widget_)) {
     Fl_Tooltip::enter_area(&widget_, 0, 0, widget_.w(), widget_.h(), tip);
   }
 }

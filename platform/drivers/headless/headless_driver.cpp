@@ -29,7 +29,7 @@ const char* StepName(int kind) {
   static const char* const kNames[] = {
       "ChooseMenu", "ClickControl",      "SelectListItem",   "DoubleClickListItem",
       "PressKey",   "CloseActiveWindow", "ResizeMainWindow", "DismissMessageBox",
-      "SetClock",   "OpenMenuFor"};
+      "SetClock",   "OpenMenuFor",       "PointAtMainClient"};
   return kNames[kind];
 }
 
@@ -83,6 +83,10 @@ void HeadlessDriver::CloseActiveWindow() {
 
 void HeadlessDriver::ResizeMainWindow(int width, int height) {
   Append({.kind = Step::Kind::kResize, .width = width, .height = height});
+}
+
+void HeadlessDriver::PointAtMainClient(bool over) {
+  Append({.kind = Step::Kind::kPointer, .over = over});
 }
 
 void HeadlessDriver::DismissMessageBox() {
@@ -179,6 +183,11 @@ std::vector<InputEvent> HeadlessDriver::Perform(const Step& step) {
       return {};
     case Step::Kind::kOpenMenu:
       return {};  // Wait tracks the menu
+    case Step::Kind::kPointer:
+      if (mainWindow_ == 0) return fail("no main window");
+      e.kind = step.over ? InputEvent::Kind::kPointerEntered : InputEvent::Kind::kPointerLeft;
+      e.window = mainWindow_;
+      return {e};
   }
   return {};
 }

@@ -42,6 +42,7 @@ class HeadlessDriver : public Driver {
   void CloseActiveWindow();                               // its Close command
   void ResizeMainWindow(int width, int height);           // a user resize of the outer frame
   void DismissMessageBox();                               // the active message box's OK
+  void PointAtMainClient(bool over);  // the pointer comes over the main client area (or leaves)
   // The user opens a menu of the main window and closes it `duration` later without choosing:
   // meanwhile virtual time moves from deadline to deadline through the model's pump, as a
   // toolkit's menu loop does, and steps that fall due are performed after the menu closes.
@@ -155,7 +156,8 @@ class HeadlessDriver : public Driver {
       kResize,
       kDismiss,
       kSetClock,
-      kOpenMenu
+      kOpenMenu,
+      kPointer
     };
     Kind kind = Kind::kMenu;
     TimePoint at{};  // set by Append
@@ -166,6 +168,7 @@ class HeadlessDriver : public Driver {
     std::string text = {};
     int width = 0;
     int height = 0;
+    bool over = false;                         // kPointer
     std::chrono::milliseconds clockChange{0};  // kSetClock
     std::chrono::milliseconds menuOpenFor{0};  // kOpenMenu: how long the menu stays open
   };
