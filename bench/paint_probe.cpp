@@ -5,13 +5,18 @@
  * /proc. With --server, it then closes its own connection to the X server and, for that many
  * more seconds while the program ticks, counts the CPU time of the X server (the peer of its
  * connection) and of the program: a watcher costs the server work of its own, so none is
- * connected then, and the pointer is moved off the program's window first.
+ * connected then, and the pointer is moved off the program's window first. Before that, the
+ * pointer is put on the program's window and the probe waits (at most 3 s) for a tooltip (a
+ * new override-redirect window mapped), then reads the memory and the objects loaded again.
  *
  * usage: paint_probe [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
  * Prints key=value lines; "paint=" lines give each paint's realtime in seconds. */
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -32,8 +37,9 @@ struct Rectangle {
 
 struct Watched {
   Window id;
-  double mappedAt;     /* monotonic seconds, 0 until mapped */
-  double firstPaintAt; /* monotonic seconds, 0 until painted */
+  double mappedAt;           /* monotonic seconds, 0 until mapped */
+  double firstPaintAt;       /* monotonic seconds, 0 until painted */
+  long long firstPaintCpuNs; /* the program's CPU time then */
   int paints;
   double* paintTimes; /* realtime seconds */
   long* paintAreas;   /* damaged pixels of each paint */
@@ -123,6 +129,86 @@ static long long CpuNs(pid_t pid) {
   if (fscanf(f, "%lld", &ns) != 1) ns = -1;
   fclose(f);
   return ns;
+}
+
+static void SleepSeconds(double seconds);
+
+/* The shared objects the process has mapped: distinct file paths with ".so" in their name. */
+static int ObjectsLoaded(pid_t pid) {
+  char path[64], line[4096];
+  snprintf(path, sizeof path, "/proc/%d/maps", (int)pid);
+  FILE* f = fopen(path, "r");
+  if (!f) return -1;
+  static char seen[256][512];
+  int n = 0;
+  while (fgets(line, sizeof line, f)) {
+    const char* file = strchr(line, '/');
+    if (!file || !strstr(file, ".so")) continue;
+    char name[512];
+    snprintf(name, sizeof name, "%s", file);
+    name[strcspn(name, "\n")] = '\0';
+    int known = 0;
+    for (int i = 0; i < n && !known; ++i) known = strcmp(seen[i], name) == 0;
+    if (!known && n < 256) snprintf(seen[n++], sizeof seen[0], "%s", name);
+  }
+  fclose(f);
+  return n;
+}
+
+/* The time-stamp counter's ticks per millisecond, which the dynamic loader's statistics
+ * (LD_DEBUG=statistics) count in; 0 where there is none. */
+static double TscPerMs(void) {
+#if defined(__x86_64__) || defined(__i386__)
+  const double t0 = Clock(CLOCK_MONOTONIC);
+  const unsigned long long c0 = __rdtsc();
+  SleepSeconds(0.1);
+  const unsigned long long c1 = __rdtsc();
+  return (double)(c1 - c0) / ((Clock(CLOCK_MONOTONIC) - t0) * 1000);
+#else
+  return 0;
+#endif
+}
+
+/* Puts the pointer on the window's lower half (the client area, under any menu bar), as a
+ * user resting it there, and returns the seconds until a new override-redirect window (a
+ * tooltip) is mapped, or -1 when none is within 3 s. */
+static double TooltipAfterHover(Display* d, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, w, &a)) return -1;
+  XSync(d, False);
+  while (XPending(d)) {
+    XEvent skip;
+    XNextEvent(d, &skip);
+  }
+  XWarpPointer(d, None, w, 0, 0, 0, 0, a.width / 2, a.height * 3 / 4);
+  XFlush(d);
+  const double from = Clock(CLOCK_MONOTONIC);
+  Window tips[16];
+  int nTips = 0;
+  const int fd = ConnectionNumber(d);
+  while (Clock(CLOCK_MONOTONIC) - from < 3.0) {
+    if (!XPending(d)) {
+      fd_set set;
+      FD_ZERO(&set);
+      FD_SET(fd, &set);
+      struct timeval tv = {0, 100000};
+      select(fd + 1, &set, NULL, NULL, &tv);
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == CreateNotify && e.xcreatewindow.override_redirect && nTips < 16) {
+      tips[nTips++] = e.xcreatewindow.window;
+    } else if (e.type == MapNotify) {
+      for (int i = 0; i < nTips; ++i) {
+        if (tips[i] == e.xmap.window) return Clock(CLOCK_MONOTONIC) - from;
+      }
+      XWindowAttributes m;
+      if (XGetWindowAttributes(d, e.xmap.window, &m) && m.override_redirect && e.xmap.window != w)
+        return Clock(CLOCK_MONOTONIC) - from;
+    }
+  }
+  return -1;
 }
 
 static int HasWmState(Display* d, Window w) {
@@ -257,7 +343,10 @@ int main(int argc, char** argv) {
       for (int i = 0; i < nWatched; ++i) {
         struct Watched* w = &watched[i];
         if (w->id != de->drawable) continue;
-        if (w->firstPaintAt == 0) w->firstPaintAt = mono;
+        if (w->firstPaintAt == 0) {
+          w->firstPaintAt = mono;
+          w->firstPaintCpuNs = CpuNs(pid);
+        }
         /* The requests of one paint come as several rectangles: one paint per 30 ms. */
         if (w->paints == 0 || real - w->paintTimes[w->paints - 1] > 0.030) {
           EndPaint(w);
@@ -279,6 +368,7 @@ int main(int argc, char** argv) {
       StatusField(pid, "voluntary_ctxt_switches") + StatusField(pid, "nonvoluntary_ctxt_switches");
   const long hwm = StatusField(pid, "VmHWM");
   const long anon = StatusField(pid, "RssAnon");
+  const int objects = ObjectsLoaded(pid);
 
   /* The program's own top-level: the window the window manager marked with WM_STATE. */
   struct Watched* client = NULL;
@@ -290,6 +380,17 @@ int main(int argc, char** argv) {
   socklen_t peerSize = sizeof peer;
   const pid_t server =
       getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 ? peer.pid : -1;
+  double tooltipS = -1;
+  long hoverHwm = -1, hoverAnon = -1;
+  int hoverObjects = -1;
+  if (client) {
+    /* The root's children are watched (a tooltip is one); nothing else is asked for now. */
+    tooltipS = TooltipAfterHover(d, client->id);
+    SleepSeconds(0.5);
+    hoverHwm = StatusField(pid, "VmHWM");
+    hoverAnon = StatusField(pid, "RssAnon");
+    hoverObjects = ObjectsLoaded(pid);
+  }
   double serverMs = -1, quietMs = -1;
   if (serverSeconds > 0 && server > 0) {
     if (client) MovePointerOff(d, client->id);
@@ -326,7 +427,13 @@ int main(int argc, char** argv) {
   if (serverMs >= 0 && quietMs >= 0) printf("both_cpu_ms_per_min=%.2f\n", serverMs + quietMs);
   printf("mapped_ms=%.1f\n", client->mappedAt * 1000);
   printf("painted_ms=%.1f\n", client->firstPaintAt * 1000);
+  printf("painted_cpu_ms=%.2f\n", (double)client->firstPaintCpuNs / 1e6);
   printf("vmhwm_kb=%ld\nrssanon_kb=%ld\n", hwm, anon);
+  printf("objects=%d\n", objects);
+  if (tooltipS >= 0) printf("tooltip_ms=%.1f\n", tooltipS * 1000);
+  printf("hover_vmhwm_kb=%ld\nhover_rssanon_kb=%ld\nhover_objects=%d\n", hoverHwm, hoverAnon,
+         hoverObjects);
+  printf("tsc_per_ms=%.1f\n", TscPerMs());
   printf("rssanon_growth_kb=%ld\n", anon - anon0);
   printf("cpu_ms_per_min=%.2f\n", (double)(cpu1 - cpu0) / 1e6 * 60 / steady);
   printf("wakeups_per_min=%.1f\n", (switches1 - switches0) * 60 / steady);

@@ -4,7 +4,9 @@
 # three interleaved over several rounds, and one table of medians, minima, maxima and ratios is
 # printed (bench/side_by_side_table.py). After the watched seconds, the probe leaves the
 # program's X server and counts the server's CPU time and the program's for as long again,
-# with no watcher connected (openbox, the same for the three, stays).
+# with no watcher connected (openbox, the same for the three, stays). Each program runs under
+# each locale of BENCH_LOCALES, with the dynamic loader's statistics on (its time before main);
+# the probe also rests the pointer on each window and times the tooltip.
 #
 # usage: bench/side_by_side.sh BUILD_DIR
 #   BENCH_ROUNDS   rounds (default 10; start-up figures are medians over all of them)
@@ -12,6 +14,8 @@
 #   BENCH_SERVER_SECONDS  seconds of that unwatched count (default BENCH_SECONDS; 0: none)
 #   BENCH_PARALLEL 1: the three programs of a round run at the same time, each on its display,
 #                  so a long run takes BENCH_SECONDS a round instead of three times that
+#   BENCH_LOCALES  the LANG values to run under (default "en_US.UTF-8 C")
+#   BENCH_BASELINE another build's zonalume, run beside the others as "baseline" (default none)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
@@ -19,6 +23,9 @@ rounds=${BENCH_ROUNDS:-10}
 seconds=${BENCH_SECONDS:-10}
 parallel=${BENCH_PARALLEL:-0}
 server_seconds=${BENCH_SERVER_SECONDS:-$seconds}
+locales=${BENCH_LOCALES:-en_US.UTF-8 C}
+baseline=${BENCH_BASELINE:-}
+[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "side_by_side: $baseline is not a program" >&2; exit 1; }
 probe=$build/bench/paint_probe
 for need in "$probe" "$build/bench/floor_clock" "$build/shell/zonalume"; do
   [ -x "$need" ] || { echo "side_by_side: $need is not built" >&2; exit 1; }
@@ -30,26 +37,40 @@ data=$(mktemp -d)
 trap 'rm -rf "$out" "$data"' EXIT
 cp "$here"/../data/* "$data"/
 
-run() {  # run NAME ROUND DIR PROGRAM [ARGS...]
-  local name=$1 round=$2
-  shift 2
-  env -u DISPLAY "$here/../scripts/with-display.sh" "$probe" --server "$server_seconds" "$seconds" "$@" \
-    >"$out/$name.$round" 2>"$out/$name.$round.err" ||
-    echo "side_by_side: $name failed in round $round: $(head -n 3 "$out/$name.$round.err")" >&2
+run() {  # run LOCALE NAME ROUND DIR PROGRAM [ARGS...]
+  local locale=$1 name=$2 round=$3 dir=$4
+  shift 4
+  mkdir -p "$out/$locale"
+  # The loader's statistics go to a file of the program's own (LD_DEBUG_OUTPUT.PID).
+  env -u DISPLAY -u LC_ALL -u LC_TIME "$here/../scripts/with-display.sh" "$probe" \
+    --server "$server_seconds" "$seconds" "$dir" \
+    env LANG="$locale" LD_DEBUG=statistics LD_DEBUG_OUTPUT="$out/$locale/$name.$round.ld" "$@" \
+    >"$out/$locale/$name.$round" 2>"$out/$locale/$name.$round.err" ||
+    echo "side_by_side: $name failed in round $round ($locale): $(head -n 3 "$out/$locale/$name.$round.err")" >&2
 }
 
 echo "side_by_side: $rounds rounds of $seconds s watched + $server_seconds s unwatched per program (parallel=$parallel); load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+programs=3
+[ -z "$baseline" ] || programs=4
 for ((r = 1; r <= rounds; r++)); do
-  # The order turns each round so that none always starts first after a new display.
-  for k in 0 1 2; do
-    case $(((r + k) % 3)) in
-      0) run zonalume "$r" "$data" "$build/shell/zonalume" & ;;
-      1) run xclock "$r" "$data" xclock -digital -update 1 -strftime '%H:%M:%S' & ;;
-      2) run floor "$r" "$data" "$build/bench/floor_clock" & ;;
-    esac
-    [ "$parallel" = 1 ] || wait
+  for locale in $locales; do
+    # The order turns each round so that none always starts first after a new display.
+    for ((k = 0; k < programs; k++)); do
+      case $(((r + k) % programs)) in
+        0) run "$locale" zonalume "$r" "$data" "$build/shell/zonalume" & ;;
+        1) run "$locale" xclock "$r" "$data" xclock -digital -update 1 -strftime '%H:%M:%S' & ;;
+        2) run "$locale" floor "$r" "$data" "$build/bench/floor_clock" & ;;
+        3) run "$locale" baseline "$r" "$data" "$baseline" & ;;
+      esac
+      [ "$parallel" = 1 ] || wait
+    done
+    wait
   done
-  wait
 done
 echo "side_by_side: load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
-python3 "$here/side_by_side_table.py" "$out"
+for locale in $locales; do
+  echo
+  echo "### LANG=$locale"
+  echo
+  python3 "$here/side_by_side_table.py" "$out/$locale"
+done

@@ -1,13 +1,26 @@
 #!/usr/bin/env python3
-"""Reads the probe's outputs (NAME.ROUND files) and prints the side-by-side table."""
+"""Reads the probe's outputs (NAME.ROUND files, and NAME.ROUND.ld.PID, the dynamic loader's
+statistics) and prints the side-by-side table."""
+import glob
 import math
 import os
 import statistics
 import sys
 
-PROGRAMS = ["zonalume", "xclock", "floor"]
+PROGRAMS = ["zonalume", "xclock", "floor", "baseline"]
 # The first paints after the start are the start-up's, not the tick's.
 SETTLE_SECONDS = 2.0
+
+
+def loader_cycles(path):
+    """The dynamic loader's total start-up time in TSC cycles, from the program's statistics
+    file (the one that holds them: a program may start others)."""
+    for name in sorted(glob.glob(path + ".ld.*")):
+        with open(name) as f:
+            for line in f:
+                if "total startup time in dynamic loader:" in line:
+                    return float(line.split(":")[-1].split()[0])
+    return None
 
 
 def read(path):
@@ -19,6 +32,9 @@ def read(path):
                 paints.append(float(value))
             elif key:
                 values[key] = float(value)
+    cycles = loader_cycles(path)
+    if cycles is not None and values.get("tsc_per_ms", 0) > 0:
+        values["loader_ms"] = cycles / values["tsc_per_ms"]
     return values, paints
 
 
@@ -63,9 +79,13 @@ def main():
             values, paints = read(os.path.join(out, name))
             if "vmhwm_kb" in values:
                 data[program].append((values, paints))
+    programs = [p for p in PROGRAMS if data[p]]
     rows = [
         ("peak RSS (VmHWM), MB", "vmhwm_kb", 1 / 1024),
         ("anonymous memory (RssAnon), MB", "rssanon_kb", 1 / 1024),
+        ("shared objects loaded", "objects", 1),
+        ("dynamic loader before main, ms", "loader_ms", 1),
+        ("program CPU until the time is visible, ms", "painted_cpu_ms", 1),
         ("anonymous memory growth while ticking, KB", "rssanon_growth_kb", 1),
         ("CPU per minute, ms", "cpu_ms_per_min", 1),
         ("damaged pixels per tick (median of the round's ticks)", "tick_px", 1),
@@ -74,16 +94,20 @@ def main():
         ("program + X server CPU per minute, ms", "both_cpu_ms_per_min", 1),
         ("wake-ups per minute", "wakeups_per_min", 1),
         ("exec to window mapped, ms", "mapped_ms", 1),
-        ("exec to first painted frame, ms", "painted_ms", 1),
+        ("exec to first painted frame (the time visible), ms", "painted_ms", 1),
+        ("pointer rested to tooltip mapped, ms", "tooltip_ms", 1),
+        ("peak RSS after the first tooltip, MB", "hover_vmhwm_kb", 1 / 1024),
+        ("anonymous memory after the first tooltip, MB", "hover_rssanon_kb", 1 / 1024),
+        ("shared objects loaded after the first tooltip", "hover_objects", 1),
     ]
-    print("rounds: " + ", ".join(f"{p} {len(data[p])}" for p in PROGRAMS))
+    print("rounds: " + ", ".join(f"{p} {len(data[p])}" for p in programs))
     print()
-    print("| figure | " + " | ".join(PROGRAMS) + " | zonalume / floor | zonalume / xclock |")
-    print("|---|" + "---|" * (len(PROGRAMS) + 2))
+    print("| figure | " + " | ".join(programs) + " | zonalume / floor | zonalume / xclock |")
+    print("|---|" + "---|" * (len(programs) + 2))
     for label, key, scale in rows:
         cells, medians = [], {}
-        for p in PROGRAMS:
-            vals = [v[key] * scale for v, _ in data[p] if key in v]
+        for p in programs:
+            vals = [v[key] * scale for v, _ in data[p] if key in v and v[key] >= 0]
             if not vals:
                 cells.append("-")
                 continue
@@ -94,7 +118,7 @@ def main():
             ok = "zonalume" in medians and medians.get(ref)
             ratios.append(f"{medians['zonalume'] / medians[ref]:.2f}" if ok else "-")
         print(f"| {label} | " + " | ".join(cells) + " | " + " | ".join(ratios) + " |")
-    ticks = {p: tick_figures([paints for _, paints in data[p]]) for p in PROGRAMS}
+    ticks = {p: tick_figures([paints for _, paints in data[p]]) for p in programs}
     for label, fn in [
         ("paint after the second, p50 ms", lambda t: f"{percentile(t[0], 50):.2f}"),
         ("paint after the second, p99 ms", lambda t: f"{percentile(t[0], 99):.2f}"),
@@ -102,7 +126,7 @@ def main():
         ("paints counted", lambda t: f"{len(t[0]) + t[1]}"),
         ("early, skipped, doubled", lambda t: f"{t[1]}, {t[2]}, {t[3]}"),
     ]:
-        print(f"| {label} | " + " | ".join(fn(ticks[p]) for p in PROGRAMS) + " | | |")
+        print(f"| {label} | " + " | ".join(fn(ticks[p]) for p in programs) + " | | |")
     print()
     print("cells: median (min-max) over the rounds; paint figures pool every steady paint of "
           "every round (from 2 s after the first paint). The X server's CPU and the program's "
