@@ -19,19 +19,22 @@ BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
 # FLTK's CMake package names fluid, and CMake stops when it is missing; libfltk1.3-dev only
 # recommends it, and a build daemon installs no recommends.
 BUILD_PACKAGES += fluid
-# The places' zones are read through Abseil's time-zone library.
+# The places' zones are read through Abseil's time-zone core.
 BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume*.svg.
 BUILD_PACKAGES += librsvg2-bin
-# ICU writes the tooltip's date in the user's language.
+# ICU writes the tooltip's date in the user's language (its headers; the library is loaded
+# when first needed).
 BUILD_PACKAGES += libicu-dev
 # The text module lays out text in other scripts through Pango and Xft; the primary font is
 # checked through fontconfig.
 BUILD_PACKAGES += libpango1.0-dev libfontconfig-dev
 # xgettext and msgfmt build the catalogues of the program's texts (po/).
 BUILD_PACKAGES += gettext
+# The window icons' PNG sizes are read by libpng.
+BUILD_PACKAGES += libpng-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.
 TEST_PACKAGES  := libgtest-dev libbenchmark-dev libxtst-dev xvfb openbox xdotool x11-utils \

@@ -3,6 +3,7 @@
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
+#include <FL/Fl_PNG_Image.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/api/resources.h"
+#include "platform/drivers/fltk/rgba_image.h"
 #include "resources/resources.h"
 
 namespace platform::fltk::testing {
@@ -57,6 +59,31 @@ std::vector<IconPng> ProgramIconPngs() {
     pngs.push_back(IconPng{png.size, {png.bytes, static_cast<std::size_t>(png.byteCount)}});
   }
   return pngs;
+}
+
+// The driver reads the PNG sizes with libpng: each gives the pixels FLTK's own PNG image reads.
+TEST_F(WindowTest, IconPngsGiveThePixelsOfTheToolkitsReader) {
+  const std::vector<IconPng> pngs = ProgramIconPngs();
+  const std::vector<std::unique_ptr<Fl_RGB_Image>> ours = MakePngIconImages(pngs);
+  ASSERT_EQ(ours.size(), pngs.size());
+  for (std::size_t i = 0; i < pngs.size(); ++i) {
+    Fl_PNG_Image toolkit(nullptr, pngs[i].bytes.data(), static_cast<int>(pngs[i].bytes.size()));
+    ASSERT_EQ(toolkit.fail(), 0) << pngs[i].size;
+    ASSERT_EQ(toolkit.w(), ours[i]->w());
+    ASSERT_EQ(toolkit.h(), ours[i]->h());
+    ASSERT_EQ(ours[i]->d(), 4);
+    const auto* theirs = reinterpret_cast<const unsigned char*>(toolkit.data()[0]);
+    const auto* mine = reinterpret_cast<const unsigned char*>(ours[i]->data()[0]);
+    int differ = 0;
+    for (int p = 0; p < toolkit.w() * toolkit.h(); ++p) {
+      for (int c = 0; c < 4; ++c) {
+        // A PNG without alpha is opaque.
+        const int expected = c < toolkit.d() ? theirs[p * toolkit.d() + c] : 255;
+        differ += mine[p * 4 + c] != expected;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "the " << pngs[i].size << " px size";
+  }
 }
 
 TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {

@@ -1,9 +1,10 @@
 #include "platform/drivers/fltk/rgba_image.h"
 
-#include <FL/Fl_PNG_Image.H>
+#include <png.h>
 
 #include <climits>
 #include <cstddef>
+#include <utility>
 
 namespace platform::fltk {
 
@@ -31,12 +32,24 @@ std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<I
   std::vector<std::unique_ptr<Fl_RGB_Image>> out;
   for (const IconPng& png : pngs) {
     if (png.bytes.empty() || png.bytes.size() > static_cast<std::size_t>(INT_MAX)) continue;
-    auto image = std::make_unique<Fl_PNG_Image>(nullptr, png.bytes.data(),
-                                                static_cast<int>(png.bytes.size()));
-    if (image->fail() != 0 || image->w() != png.size || image->h() != png.size || image->d() < 3) {
+    // libpng's own reader (which the font library loads anyway), into 8-bit RGBA: FLTK's PNG
+    // image would load its image library, and the JPEG library with it, for the icons alone.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.bytes.data(), png.bytes.size()) == 0) {
       continue;
     }
-    out.push_back(std::move(image));
+    if (static_cast<int>(image.width) != png.size || static_cast<int>(image.height) != png.size) {
+      png_image_free(&image);
+      continue;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto pixels = std::make_unique<uchar[]>(PNG_IMAGE_SIZE(image));
+    // The reader frees its state whether or not the pixels were read.
+    if (png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr) == 0) continue;
+    auto rgb = std::make_unique<Fl_RGB_Image>(pixels.release(), png.size, png.size, 4);
+    rgb->alloc_array = 1;  // the image deletes the pixels
+    out.push_back(std::move(rgb));
   }
   return out;
 }

@@ -17,8 +17,8 @@ namespace platform::fltk {
 // is that many times larger, and as sharp).
 std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba, int factor = 1);
 
-// The PNG sizes of an icon as images, in their order; a PNG that does not decode to a
-// size x size image with colour is left out.
+// The PNG sizes of an icon as 8-bit RGBA images, in their order; a PNG that does not decode to
+// a size x size image is left out.
 std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<IconPng>& pngs);
 
 }  // namespace platform::fltk
