@@ -1,26 +1,28 @@
 #include "platform/model/text_collation.h"
 
-#include <unicode/ucol.h>
-
 #include <memory>
 #include <string_view>
 
 #include "base/locale_name.h"
 #include "base/utf8.h"
+#include "icu/icu_library.h"
 
 namespace platform::model {
 namespace {
 
 struct CollatorCloser {
-  void operator()(UCollator* collator) const { ucol_close(collator); }
+  void operator()(UCollator* collator) const { Icu()->ucol_close(collator); }
 };
 using Collator = std::unique_ptr<UCollator, CollatorCloser>;
 
+// Null when ICU cannot be loaded (Icu() has said why): the order is then the bytes'.
 Collator Open(const std::string& locale, UCollationStrength strength) {
+  const IcuFunctions* icu = Icu();
+  if (icu == nullptr) return nullptr;
   UErrorCode status = U_ZERO_ERROR;
-  Collator collator{ucol_open(locale.c_str(), &status)};
+  Collator collator{icu->ucol_open(locale.c_str(), &status)};
   if (U_FAILURE(status)) return nullptr;
-  ucol_setStrength(collator.get(), strength);
+  icu->ucol_setStrength(collator.get(), strength);
   return collator;
 }
 
@@ -52,7 +54,7 @@ const Collators& Current() {
 UCollationResult Compare(UCollator* collator, const std::string& a, const std::string& b) {
   UErrorCode status = U_ZERO_ERROR;
   const UCollationResult result =
-      ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+      Icu()->ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
                        static_cast<int32_t>(b.size()), &status);
   return U_FAILURE(status) ? (a < b ? UCOL_LESS : a == b ? UCOL_EQUAL : UCOL_GREATER) : result;
 }
