@@ -55,7 +55,7 @@ UCollationResult Compare(UCollator* collator, const std::string& a, const std::s
   UErrorCode status = U_ZERO_ERROR;
   const UCollationResult result =
       Icu()->ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                       static_cast<int32_t>(b.size()), &status);
+                              static_cast<int32_t>(b.size()), &status);
   return U_FAILURE(status) ? (a < b ? UCOL_LESS : a == b ? UCOL_EQUAL : UCOL_GREATER) : result;
 }
 
