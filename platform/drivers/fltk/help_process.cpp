@@ -5,8 +5,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +28,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
+
+// The pidfd calls go to the kernel by number: some C libraries' <sys/pidfd.h> declares them
+// without C linkage, so a C++ program that includes it links against names that do not exist.
+int PidfdOpen(pid_t pid) {
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0U));
+}
+int PidfdKill(int pidfd) {
+  return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0U));
+}
 
 constexpr const char* kViewerName = "zonalume-help";
 // How long a viewer may leave a request unanswered, or stay after the quit request.
@@ -116,7 +125,7 @@ bool HelpProcess::Start() {
     ::close(pair[0]);
     return false;
   }
-  const int pidfd = ::pidfd_open(pid, 0);
+  const int pidfd = PidfdOpen(pid);
   if (pidfd < 0) {  // cannot be watched: not kept
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
@@ -175,7 +184,7 @@ bool HelpProcess::Send(const std::string& message) {
 // process the kernel holds longer is left to be reaped by init after the clock).
 void HelpProcess::Kill() {
   if (!Running()) return;
-  ::pidfd_send_signal(pidfd_, SIGKILL, nullptr, 0);
+  PidfdKill(pidfd_);
   EndsWithin(pidfd_, kPatience);
   Reap(true);
 }
