@@ -86,6 +86,42 @@ window_shot() {
   import -silent -window "$1" "$2" 2>/dev/null
 }
 
+# pixel_count SAID: the number of differing pixels that `compare -metric AE` printed, on its
+# last line and in whichever form this ImageMagick prints it ("12", "12 (0.0004)",
+# "1.2e+06"); status 1 and nothing printed when that line holds no count (an error).
+pixel_count() {
+  tail -n 1 <<<"$1" | awk '$1 ~ /^[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$/ { printf "%d\n", $1; ok = 1 }
+    END { exit !ok }'
+}
+
+# differing_pixels A B: how many pixels of the images A and B differ (0: none); when they cannot
+# be compared (a missing file, other sizes), why on standard error and status 1. compare itself
+# counts only where the two overlap, so the sizes are compared first.
+differing_pixels() {
+  local sizes said status=0
+  sizes=$(identify -format '%wx%h\n' "$1" "$2" 2>&1) ||
+    { echo "cannot compare $1 with $2: $sizes" >&2; return 1; }
+  [ "$(sort -u <<<"$sizes" | wc -l)" = 1 ] ||
+    { echo "cannot compare $1 with $2: other sizes (${sizes//$'\n'/, })" >&2; return 1; }
+  said=$(compare -metric AE "$1" "$2" null: 2>&1) || status=$?
+  # compare's own status: 0 the same, 1 different, 2 an error.
+  if [ "$status" -gt 1 ] || ! pixel_count "$said"; then
+    echo "cannot compare $1 with $2: $said" >&2
+    return 1
+  fi
+}
+
+# same_pixels A B, pixels_differ A B: the two images have the same pixels, or not; both fail
+# when the images cannot be compared.
+same_pixels() {
+  local n
+  n=$(differing_pixels "$1" "$2") && [ "$n" -eq 0 ]
+}
+pixels_differ() {
+  local n
+  n=$(differing_pixels "$1" "$2") && [ "$n" -gt 0 ]
+}
+
 # A menu or a tooltip is shown: a viewable override-redirect window (one the window manager
 # does not frame) larger than the 1 x 1 one openbox keeps mapped. Prints its id.
 popup_shown() {

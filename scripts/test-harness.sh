@@ -85,7 +85,7 @@ shot() {
 window_ticked() {
   import -window "$1" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
   if [ -f "$work/last.png" ] &&
-    [ "$(compare -metric AE "$work/now.png" "$work/last.png" null: 2>&1)" = 0 ]; then
+    same_pixels "$work/now.png" "$work/last.png"; then
     echo "the same picture"
     return 1
   fi

@@ -53,7 +53,7 @@ same_as() {
     mid_second 3
     shot "$subject" subject
     shot "$ref" ref
-    [ "$(compare -metric AE "$work/subject.png" "$work/ref.png" null: 2>&1)" = 0 ] || return 1
+    same_pixels "$work/subject.png" "$work/ref.png" || return 1
     now=$(md5sum <"$work/ref.png")
     [ "$now" != "$previous" ] || fail "the reference did not tick"
     previous=$now

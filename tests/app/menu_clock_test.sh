@@ -29,7 +29,7 @@ menu_is() {
 # The clock text changed since the shot "open1", with the menu still open.
 ticked_behind_menu() {
   menu_is open || return 1
-  [ "$(compare -metric AE "$work/now.png" "$work/open1.png" null: 2>&1)" != 0 ] ||
+  pixels_differ "$work/now.png" "$work/open1.png" ||
     { echo "the same picture as when the menu opened"; return 1; }
 }
 

@@ -69,7 +69,7 @@ help_item() {
 # The main window's picture differs from the one in $work/before.png: the clock ticked.
 ticked() {
   import -window "$main" "$work/now.png" 2>/dev/null || { echo "no screenshot"; return 1; }
-  [ "$(compare -metric AE "$work/now.png" "$work/before.png" null: 2>&1)" != 0 ] ||
+  pixels_differ "$work/now.png" "$work/before.png" ||
     { echo "the same picture"; return 1; }
 }
 

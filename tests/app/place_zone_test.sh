@@ -52,7 +52,7 @@ fixed=$wid
 mid_second
 shot "$auckland" a1
 shot "$fixed" f1
-[ "$(compare -metric AE "$work/a1.png" "$work/f1.png" null: 2>&1)" = 0 ] ||
+same_pixels "$work/a1.png" "$work/f1.png" ||
   fail "Auckland does not show the time at UTC+13"
 cp "$work/a1.png" "$shots/auckland-before-midnight.png"
 
@@ -71,7 +71,7 @@ sleep "$(awk -v t=$((midnight - shift_s)) -v now="$(date +%s.%N)" 'BEGIN { d = t
 tip=$(wait_until "the tooltip" "$ZL_WAIT_SECONDS" popup_shown) || fail "the tooltip closed at midnight"
 import -silent -window "$tip" "$work/monday.png" 2>/dev/null
 cp "$work/monday.png" "$shots/tooltip-monday.png"
-[ "$(compare -metric AE "$work/sunday.png" "$work/monday.png" null: 2>&1)" != 0 ] ||
+pixels_differ "$work/sunday.png" "$work/monday.png" ||
   fail "the tooltip shows the same date after midnight in Auckland"
 xdotool mousemove 5 1000  # the tooltip closes and covers nothing of the windows
 wait_until "the tooltip to close" "$ZL_WAIT_SECONDS" sh -c "! xwininfo -id $tip 2>/dev/null | grep -q IsViewable" \
@@ -79,7 +79,7 @@ wait_until "the tooltip to close" "$ZL_WAIT_SECONDS" sh -c "! xwininfo -id $tip 
 mid_second
 shot "$auckland" a2
 shot "$fixed" f2
-[ "$(compare -metric AE "$work/a2.png" "$work/f2.png" null: 2>&1)" = 0 ] ||
+same_pixels "$work/a2.png" "$work/f2.png" ||
   fail "after midnight Auckland does not show the time at UTC+13"
 cp "$work/a2.png" "$shots/auckland-after-midnight.png"
 

@@ -97,7 +97,7 @@ for ((tries = 0; tries < 10 && same < 2; tries++)); do
   mid_second 1
   text "$display" "$wayland" wayland || fail "cannot take a screenshot on XWayland"
   text "$xvfb_display" "$reference" reference || fail "cannot take a screenshot on Xvfb"
-  if [ "$(compare -metric AE "$work/wayland.png" "$work/reference.png" null: 2>&1)" = 0 ]; then
+  if same_pixels "$work/wayland.png" "$work/reference.png"; then
     now=$(md5sum <"$work/wayland.png")
     # Two matches at different seconds: the clock ticks there too.
     [ "$now" != "$previous" ] && same=$((same + 1))

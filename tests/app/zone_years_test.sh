@@ -59,7 +59,7 @@ start Fixed12 "Fixed12:12"
 fixed12=$wid
 
 same() {
-  [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
+  same_pixels "$work/$1.png" "$work/$2.png"
 }
 
 # Before and after 12:00 UTC, London shows what the fixed BST reference shows.

@@ -97,5 +97,40 @@ grep -qxF 'no_x: no X display (run under scripts/with-display.sh)' "$work/no_x.e
   problem "no_x: said '$(cat "$work/no_x.err")'"
 grep -qxF "bad_setup: test_setup takes --display or --no-display, not '--fast'" \
   "$work/bad_setup.err" || problem "bad_setup: said '$(cat "$work/bad_setup.err")'"
+
+# The pixel comparison: compare's count read in each ImageMagick's form, an error never taken
+# for a count, and two real images the same or one pixel apart.
+while IFS='|' read -r printed count; do
+  got=$(source "$1/scripts/display-lib.sh" && pixel_count "$(printf '%b' "$printed")") || got=error
+  [ "$got" = "$count" ] || problem "pixel_count '$printed': gave $got, expected $count"
+done <<'EOF'
+0|0
+0 (0)|0
+37|37
+37 (0.00112)|37
+1.5e+06 (0.25)|1500000
+compare: warning: a profile\n0 (0)|0
+compare: image widths or heights differ `a.png' @ error/compare.c/CompareImages/1035.|error
+|error
+EOF
+if ! { convert -size 4x3 xc:white "$work/white.png" && cp "$work/white.png" "$work/white2.png" &&
+  convert "$work/white.png" -fill black -draw 'point 1,1' "$work/dot.png" &&
+  convert -size 5x3 xc:white "$work/wide.png"; }; then
+  problem "convert cannot make the images"
+fi
+pixels() { (source "$1/scripts/display-lib.sh" && "$2" "$work/$3.png" "$work/$4.png"); }
+while read -r helper a b expected; do
+  pixels "$1" "$helper" "$a" "$b" 2>/dev/null && got=yes || got=no
+  [ "$got" = "$expected" ] || problem "$helper $a $b: said $got, expected $expected"
+done <<'EOF'
+same_pixels white white2 yes
+same_pixels white dot no
+same_pixels white wide no
+same_pixels white missing no
+pixels_differ white dot yes
+pixels_differ white white2 no
+pixels_differ white wide no
+pixels_differ white missing no
+EOF
 [ "$failures" = 0 ] || exit 1
-echo "harness_test: fail, problem, track, reap, at_teardown and keep_on_failure"
+echo "harness_test: fail, problem, track, reap, at_teardown, keep_on_failure and the pixel comparison"
