@@ -4,9 +4,10 @@
 # (Index, then Using Help) and a close by the window manager, with real key presses. The
 # kernel's record of every call that names a file (the help viewer's process included) must
 # show no file opened for writing (but /dev/null, the viewer's standard output and error) or
-# created, no directory made, nothing renamed, linked, truncated or removed, and HOME must be
-# left empty. strace records the attempt whether or not it succeeds, so a write under /etc
-# shows even when the test does not run as root (CI runs it as root).
+# created, no directory made, nothing renamed, linked, truncated or removed (a removal that
+# found no file removed nothing), and HOME must be left empty. strace records the attempt
+# whether or not it succeeds, so a write under /etc shows even when the test does not run as
+# root (CI runs it as root).
 #
 # usage: nothing_written_test.sh PROGRAM DATA_DIR   (on an X display with a window manager)
 set -u
@@ -121,8 +122,12 @@ not_font_cache() {
     done < <(grep -oE '"[^"]*"' <<<"$line" | tr -d '"')
   done
 }
+# A removal that found nothing to remove (fontconfig tries to unlink a font directory's .uuid
+# that is not there) changed nothing; any other failed call still counts, as an attempt.
+removed_nothing='^[0-9]+ +(unlink|unlinkat|rmdir)\(.*\) = -1 ENOENT '
 writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)|[0-9] (creat|mkdir|mkdirat|mknod|mknodat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|ftruncate)\(' \
-  "$trace" | grep -v '^[0-9]* *openat(AT_FDCWD, "/dev/null", O_WRONLY)' | not_font_cache)
+  "$trace" | grep -v '^[0-9]* *openat(AT_FDCWD, "/dev/null", O_WRONLY)' | grep -vE "$removed_nothing" |
+  not_font_cache)
 [ -z "$writes" ] || fail "the program wrote to the file system:
 $writes"
 left=$(find "$home" -mindepth 1)
