@@ -23,6 +23,8 @@ BUILD_PACKAGES += fluid
 BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
+# ... and initialises fontconfig before the toolkit reaches it through Xft.
+BUILD_PACKAGES += libfontconfig-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume*.svg.
 BUILD_PACKAGES += librsvg2-bin
 # ICU writes the tooltip's date in the user's language (its headers; the library is loaded

@@ -306,6 +306,7 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
   if (FltkDriver::open_) return fail("zonalume: the display driver is already open");
   fltk::OpenMissingStandardFds();  // before the X connection takes a free descriptor
   fltk::PresetToolkitOptions();    // before anything of the toolkit reads an option
+  fltk::InitFontconfig();
   if (fl_display == nullptr) {
     // FLTK ends the process when it cannot open the display: try first ourselves.
     Display* display = XOpenDisplay(nullptr);

@@ -2,6 +2,7 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
+#include <fontconfig/fontconfig.h>
 #if FL_API_VERSION >= 10400
 #include <FL/Fl_Preferences.H>
 #endif
@@ -50,5 +51,11 @@ void PresetToolkitOptions() {
 }
 
 #endif
+
+void InitFontconfig() {
+  // A failure (no configuration) is reported by fontconfig itself; the toolkit then falls
+  // back to its core X fonts as it would have anyway.
+  FcInit();
+}
 
 }  // namespace platform::fltk

@@ -20,4 +20,9 @@ namespace platform::fltk {
 // Call before anything of the toolkit asks for an option (before the first window or widget).
 void PresetToolkitOptions();
 
+// FLTK 1.3 reaches fontconfig through Xft without initialising it, and newer fontconfig
+// (2.17) then prints a warning at every start. Initialises it first, so the toolkit finds it
+// ready. Call before the display is opened.
+void InitFontconfig();
+
 }  // namespace platform::fltk

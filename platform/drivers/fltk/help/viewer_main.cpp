@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   platform::fltk::LimitViewer();
 
   platform::fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
+  platform::fltk::InitFontconfig();
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "zonalume-help: cannot open the X display (is DISPLAY set?)\n");
