@@ -57,11 +57,11 @@ install(FILES ${ZL_DESKTOP_BUILD}/${ZL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZL_DESKTOP_BUILD}/${ZL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Manual pages and the changelog are installed compressed, as Debian wants them.
+# Manual pages, the changelog and the README are installed compressed, as Debian wants them.
 find_program(ZL_GZIP gzip REQUIRED)
 set(ZL_COMPRESSED "")
 foreach(source ${ZL_DESKTOP_DIR}/zonalume.1 ${ZL_DESKTOP_DIR}/zonalume-launch.1
-               ${PROJECT_SOURCE_DIR}/debian/changelog)
+               ${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_SOURCE_DIR}/README.md)
   get_filename_component(name ${source} NAME)
   set(plain "${ZL_DESKTOP_BUILD}/${name}")
   add_custom_command(
@@ -75,4 +75,5 @@ endforeach()
 add_custom_target(desktop_docs ALL DEPENDS ${ZL_COMPRESSED})
 install(FILES ${ZL_DESKTOP_BUILD}/zonalume.1.gz ${ZL_DESKTOP_BUILD}/zonalume-launch.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${ZL_DESKTOP_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${ZL_DESKTOP_BUILD}/changelog.gz ${ZL_DESKTOP_BUILD}/README.md.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
