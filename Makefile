@@ -70,11 +70,15 @@ TEST_PACKAGES  += desktop-file-utils appstream man-db
 PACKAGE_PACKAGES := dpkg-dev debhelper lintian diffoscope-minimal libgtest-dev libxtst-dev libabsl-dev \
                     libxdamage-dev libfaketime tzdata locales-all
 PACKAGE_DIR  ?= build-package
+# `make check-clean-builds`: mmdebstrap makes the clean chroots; dpkg-dev and debhelper make the
+# source package built in them.
+CLEAN_BUILD_PACKAGES := mmdebstrap dpkg-dev debhelper
+CLEAN_BUILD_SUITES   ?= bookworm trixie unstable
 # The checks that change nothing: clang-format for the C++ files, shellcheck for the scripts.
 CHECK_PACKAGES := clang-format shellcheck
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz bench package screenshots \
-        check-format check-shell clean
+        check-format check-shell check-clean-builds clean-build-deps clean
 
 all: build
 
@@ -157,6 +161,15 @@ package: test-deps
 screenshots: configure test-deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zonalume
 	scripts/with-display.sh scripts/screenshots.sh $(BUILD_DIR)
+
+# The source package built as a build daemon builds it, with every test and lintian, in a clean
+# chroot of each of CLEAN_BUILD_SUITES at once (scripts/check-clean-builds.sh); as root, with
+# Debian's mirror reachable. A suite that cannot be had is skipped, saying so.
+clean-build-deps:
+	@scripts/install-deps.sh $(CLEAN_BUILD_PACKAGES)
+
+check-clean-builds: clean-build-deps
+	scripts/check-clean-builds.sh $(CLEAN_BUILD_SUITES)
 
 # Every C++ file as .clang-format says; changes nothing (clang-format -i FILE makes the change).
 check-format:
