@@ -24,8 +24,9 @@ failed=0
 for suite in "$@"; do
   status=0
   wait "${pids[$suite]}" || status=$?
-  # The build's own closing lines: its time, what the tests gave, why it failed.
-  said=$(grep -E "^check-clean-build $suite: |tests passed|Skipped" "$out/$suite.out" | tail -n 4)
+  # The build's own closing lines: its time, what the tests gave, the tags lintian gave.
+  said=$(grep -E "^check-clean-build $suite: [0-9]+ s|tests passed|\*\*\*Skipped|^[EWIPX]: " \
+    "$out/$suite.out")
   case $status in
     0) echo "$suite: passed" ;;
     3) echo "$suite: skipped, the suite cannot be had here" ;;
@@ -36,6 +37,6 @@ for suite in "$@"; do
       continue
       ;;
   esac
-  printf '  %s\n' "$said"
+  printf '  %s\n' "${said//$'\n'/$'\n'  }"
 done
 exit "$failed"
