@@ -24,9 +24,10 @@ failed=0
 for suite in "$@"; do
   status=0
   wait "${pids[$suite]}" || status=$?
-  # The build's own closing lines: its time, what the tests gave, the tags lintian gave.
-  said=$(grep -E "^check-clean-build $suite: [0-9]+ s|tests passed|\*\*\*Skipped|^[EWIPX]: " \
-    "$out/$suite.out")
+  # The build's own closing lines: its time, what the tests gave, the tags lintian gave, why it
+# was skipped.
+  said=$(grep -E "^check-clean-build $suite: |tests passed|\*\*\*Skipped|^[EWIPX]: zonalume" \
+    "$out/$suite.out" | grep -v "^check-clean-build $suite: building ")
   case $status in
     0) echo "$suite: passed" ;;
     3) echo "$suite: skipped, the suite cannot be had here" ;;
