@@ -12,13 +12,14 @@
 # (mmdebstrap's default where they name none). A Release file past its Valid-Until date is
 # accepted: a mirror that serves a frozen copy of the archive still builds every suite.
 #
-# Status: 0 built, every test passed and lintian found nothing; 1 the build, a test or lintian
-# failed; 2 it cannot run here (no mmdebstrap, not root, no source package); 3 the suite cannot
-# be had: the mirror does not serve it, the chroot could not be made or the build dependencies
-# (or lintian) cannot be installed (a suite in a transition). Each says so in one line on
-# standard error, with the log's path.
+# Status: 0 built, every test passed and lintian gave no error or warning; 1 the build, a
+# test or lintian failed; 2 it cannot run here (no mmdebstrap, not root, no source package);
+# 3 the suite cannot be had: the mirror does not serve it, the chroot could not be made or the
+# build dependencies (or lintian) cannot be installed (a suite in a transition). Each says so
+# in one line on standard error, with the log's path.
 #
-# A tool to run as root (mmdebstrap's root mode); CI runs it for three suites (.ci/run).
+# A tool to run as root (mmdebstrap's root mode); `make check-clean-builds` runs it for
+# bookworm, trixie and unstable at once, and CI runs that.
 #
 # usage: [JOBS=N] scripts/check-clean-build.sh [SUITE [OUT_DIR]]   (JOBS: dpkg-buildpackage -j)
 set -eu
