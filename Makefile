@@ -23,16 +23,16 @@ BUILD_PACKAGES += fluid
 BUILD_PACKAGES += libabsl-dev
 # The FLTK driver draws the changed glyphs of a paint through Xft itself.
 BUILD_PACKAGES += libxft-dev
-# ... and initialises fontconfig before the toolkit reaches it through Xft.
+# ... and initialises fontconfig before the toolkit reaches it through Xft; the primary font is
+# checked through fontconfig too.
 BUILD_PACKAGES += libfontconfig-dev
 # rsvg-convert renders the desktop icons from desktop/zonalume*.svg.
 BUILD_PACKAGES += librsvg2-bin
 # ICU writes the tooltip's date in the user's language (its headers; the library is loaded
 # when first needed).
 BUILD_PACKAGES += libicu-dev
-# The text module lays out text in other scripts through Pango and Xft; the primary font is
-# checked through fontconfig.
-BUILD_PACKAGES += libpango1.0-dev libfontconfig-dev
+# The text module lays out text in other scripts through Pango and Xft.
+BUILD_PACKAGES += libpango1.0-dev
 # xgettext and msgfmt build the catalogues of the program's texts (po/).
 BUILD_PACKAGES += gettext
 # The window icons' PNG sizes are read by libpng.
