@@ -5,13 +5,18 @@
 # the row is 17 pixels high below the 25-pixel menu bar, and a digit's advance about 9 pixels
 # wide (a paint of the whole client area would be 262 x 50).
 #
-# usage: tick_damage_test.sh PROGRAM DAMAGE_AREA   (on an X display with a window manager)
+# With FLTK 1.4, which shapes a line as a whole, a tick redraws the clock's whole row: there
+# only the row is checked, and the test says so.
+#
+# usage: tick_damage_test.sh PROGRAM DAMAGE_AREA FLTK_VERSION   (on an X display with a window
+# manager)
 set -u
 # shellcheck source=../../scripts/test-harness.sh
 source "$(dirname "$0")/../../scripts/test-harness.sh"
 test_setup --display
 program=$(realpath "$1")
 damage_area=$2
+fltk_version=$3
 printf 'Singapore:8\n' >"$work/zonalume.dat"
 printf '[Zonalume]\nTZ=GMT0\n' >"$work/zonalume.ini"
 (cd "$work" && exec "$program" >/dev/null) &
@@ -34,6 +39,14 @@ while read -r _ area _ box; do
   { [ "$top" -ge 25 ] && [ $((top + height)) -le 42 ]; } ||
     fail "a paint outside the clock's text row: $box (${area#area=} pixels)"
 done <"$work/paints"
+case $fltk_version in
+  1.3.*) ;;
+  *)
+    echo "$test: $count ticks, each in the clock's text row (FLTK $fltk_version redraws the" \
+      "shaped row whole: the digit-cell bound is not checked there)"
+    exit 0
+    ;;
+esac
 median=$(sed -n 's/^paint area=\([0-9]*\).*/\1/p' "$work/paints" | sort -n |
   awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
 # One digit's cell is about 9 x 17 (153 pixels, its ink inside its advance); two with some

@@ -16,6 +16,7 @@
 #include "platform/api/resources.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/fltk/controls.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/startup.h"
 #include "resources/resources.h"
 
@@ -90,8 +91,8 @@ BOOL TestDlgProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam) {
       const int id = static_cast<int>(wParam);
       const int notification = HIWORD(lParam);
       const ListBox* list = ListOf(hdlg);
-      gRun->notes.push_back(
-          Note{id, notification, Selection(hdlg), list != nullptr ? list->position() : -1});
+      gRun->notes.push_back(Note{id, notification, Selection(hdlg),
+                                 list != nullptr ? platform::fltk::ListScrollTop(*list) : -1});
       if (id == gRun->endId &&
           (gRun->endNotification < 0 || notification == gRun->endNotification)) {
         EndDialog(hdlg, 0);
@@ -119,7 +120,7 @@ int RowY(const ListBox& list, int row) {
 
 // The item under window y, from where the list is scrolled to.
 int ItemAt(const ListBox& list, int y) {
-  return (list.position() + y - (list.y() + 1)) / list.RowHeight();
+  return (platform::fltk::ListScrollTop(list) + y - (list.y() + 1)) / list.RowHeight();
 }
 
 std::vector<std::string> Places(int count) {
@@ -227,7 +228,7 @@ TEST_F(DialogInputTest, DoubleClickChoosesTheRowUnderThePointer) {
     return [&, row](HWND hdlg) {
       const ListBox* list = ListOf(hdlg);
       const int y = RowY(*list, row);
-      clicks.push_back(Click{ItemAt(*list, y), list->position()});
+      clicks.push_back(Click{ItemAt(*list, y), platform::fltk::ListScrollTop(*list)});
       FakeClick(DialogWindow(hdlg), list->x() + 40, y, 2);
     };
   };
@@ -270,7 +271,7 @@ TEST_F(DialogInputTest, ListKeysMoveTheSelectionIntoView) {
   std::vector<Seen> seen;
   auto look = [&](HWND hdlg) {
     const ListBox* list = ListOf(hdlg);
-    seen.push_back(Seen{Selection(hdlg), list->position() / list->RowHeight(),
+    seen.push_back(Seen{Selection(hdlg), platform::fltk::ListScrollTop(*list) / list->RowHeight(),
                         (list->h() - 2) / list->RowHeight()});
   };
   run.steps.push_back([](HWND hdlg) {

@@ -126,5 +126,45 @@ TEST(FrameDiffTest, TheRunOfAColumnSpanHoldsEachGlyphWhoseInkReachesIntoIt) {
   }
 }
 
+// A toolkit that shapes each line whole: its width is the line's own (here 9 a character, so
+// not the sum of the cells'), a changed text is its whole row, and a run is the whole text.
+int ShapedLine(std::string_view text) {
+  return static_cast<int>(text.size()) * 9;
+}
+const TextMeasure kShaped{Glyph, 17, ShapedLine};
+
+TEST(FrameDiffTest, AShapedLineChangesAndDrawsWhole) {
+  DrawOp clipped = Text("12:34:57");
+  clipped.clipToRect = true;
+  DrawOp clippedBefore = clipped;
+  clippedBefore.text = "12:34:56";
+  const struct {
+    const char* what;
+    std::vector<DrawOp> shown;
+    std::vector<DrawOp> next;
+    std::vector<Rect> changed;
+  } table[] = {
+      {"the same paint", {Text("12:34:56")}, {Text("12:34:56")}, {}},
+      {"the last digit: the row across the area",
+       {Text("12:34:56")},
+       {Text("12:34:57")},
+       {{0, 0, 300, 17}}},
+      {"a line cut at its rectangle: the row in it",
+       {clippedBefore},
+       {clipped},
+       {{20, 0, 260, 17}}},
+      {"another fill: all", {Fill(0xFFFFFF)}, {Fill(0xFF0000)}, {kArea}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Describe(ChangedAreas(c.shown, c.next, kShaped, kArea)), Describe(c.changed));
+  }
+  EXPECT_EQ(TextWidth("12:34:56", kShaped), 72);
+  const TextRun run = RunCovering(Text("12:34:56"), kShaped, 20, 90, 100);
+  EXPECT_EQ(run.start, 0u);
+  EXPECT_EQ(run.length, 8u);
+  EXPECT_EQ(run.pen, 20);
+}
+
 }  // namespace
 }  // namespace platform::fltk

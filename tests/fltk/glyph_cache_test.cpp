@@ -9,6 +9,7 @@
 
 #include "platform/drivers/fltk/glyph_cache.h"
 #include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 
 namespace platform::fltk::testing {
 namespace {
@@ -21,6 +22,9 @@ int FltkWidth(std::string_view text, Fl_Font face, Fl_Fontsize size) {
 }
 
 TEST_F(GlyphCacheTest, AddsUpToFltksWidthOfEachStartOfALine) {
+  if (kToolkitShapesLines) {
+    GTEST_SKIP() << "FLTK 1.4 shapes a line as a whole: its width is measured whole there";
+  }
   const SystemFont& font = TheSystemFont();
   const TextMeasure measure{SystemFontGlyph, 0};
   const char* const texts[] = {

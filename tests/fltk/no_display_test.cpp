@@ -1,4 +1,4 @@
-// Without an X display the driver is not made and says why in one line.
+// Without a display the driver is not made and says why in one line.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,13 +15,14 @@ TEST(FltkDriverNoDisplayTest, ReturnsNullWithOneLineOfError) {
   EXPECT_EXIT(
       {
         unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         std::string error;
         auto driver = platform::OpenFltkDriver(&error);
         const bool oneLine = !error.empty() && error.find('\n') == std::string::npos;
         std::fprintf(stderr, "%s\n", error.c_str());
         std::exit(driver == nullptr && oneLine ? 3 : 4);
       },
-      ::testing::ExitedWithCode(3), "cannot open the X display");
+      ::testing::ExitedWithCode(3), "cannot open the display");
 }
 
 }  // namespace

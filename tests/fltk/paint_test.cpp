@@ -116,7 +116,7 @@ TEST_F(PaintTest, OpaqueBackgroundCoversOnlyTheTextCell) {
   UseSystemFont();
   const int textWidth = static_cast<int>(fl_width("Zonalume") + 0.5);
   const int left = (kWidth - textWidth) / 2;
-  EXPECT_EQ(pixels[2 * kWidth + left + 1], 0xFFFFFFu) << "white cell behind the text";
+  EXPECT_EQ(pixels[left + 1], 0xFFFFFFu) << "white cell behind the text, above its ink";
   EXPECT_EQ(pixels[(DisplayMetrics().fontHeight + 2) * kWidth + kWidth / 2], 0u)
       << "black below the cell";
   EXPECT_EQ(pixels[2 * kWidth + left - 3], 0u) << "black beside the cell";

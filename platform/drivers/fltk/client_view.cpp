@@ -3,11 +3,14 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <string>
 #include <utility>
 
 #include "platform/drivers/fltk/frame_diff.h"
 #include "platform/drivers/fltk/glyph_cache.h"
 #include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
+#include "platform/drivers/fltk/utf8_text.h"
 
 namespace platform::fltk {
 namespace {
@@ -27,7 +30,12 @@ class FltkPainter final : public CellPainter {
             std::string_view text) override {
     if (narrowed) fl_push_clip(clip.x, clip.y, clip.width, clip.height);
     fl_color(Rgb(rgb));
-    fl_draw(text.data(), static_cast<int>(text.size()), x, y);
+    if constexpr (kToolkitShapesLines) {
+      const std::string valid = ValidUtf8(text);  // FLTK 1.4 draws a stray byte as a box
+      fl_draw(valid.data(), static_cast<int>(valid.size()), x, y);
+    } else {
+      fl_draw(text.data(), static_cast<int>(text.size()), x, y);  // stray bytes: Latin-1
+    }
     if (narrowed) fl_pop_clip();
   }
 };
@@ -36,7 +44,8 @@ class FltkPainter final : public CellPainter {
 const TextMeasure& SystemFontMeasure() {
   static const TextMeasure measure = [] {
     UseSystemFont();
-    return TextMeasure{SystemFontGlyph, fl_height()};
+    return TextMeasure{SystemFontGlyph, fl_height(),
+                       kToolkitShapesLines ? SystemFontLineWidth : nullptr};
   }();
   return measure;
 }
@@ -141,7 +150,10 @@ void ClientView::DrawArea(const Rect& area, bool cells, CellPainter& painter) co
               : TextRun{0, op.text.size(), left - x()};
     if (run.length == 0) continue;
     UseSystemFont();
-    painter.Text(op.clipToRect ? Intersect(part, rect) : part, op.clipToRect, x() + run.pen,
+    // A shaped line is drawn whole: cut to the area, so that it is not drawn a second time
+    // over its own ink where another area's clip lets it through.
+    const bool narrowed = op.clipToRect || (cells && measure.line != nullptr);
+    painter.Text(op.clipToRect ? Intersect(part, rect) : part, narrowed, x() + run.pen,
                  rect.y + fl_height() - fl_descent(), op.color,
                  std::string_view(op.text).substr(run.start, run.length));
   }

@@ -10,6 +10,7 @@
 #include "platform/drivers/fltk/label_text.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 
 namespace platform::fltk {
 
@@ -123,9 +124,9 @@ int ListBox::handle(int event) {
     const bool second = Fl::event_clicks() > 0;
     // FLTK scrolls a partly shown row into view when it selects it; the row must stay under
     // the pointer for the second click of a double-click.
-    const int scrolled = position();
+    const int scrolled = ListScrollTop(*this);
     const int result = Fl_Hold_Browser::handle(event);
-    position(scrolled);
+    ListScrollTo(*this, scrolled);
     if (row >= 0) {
       owner_.Report(second ? InputEvent::Kind::kListDoubleClick : InputEvent::Kind::kListSelect,
                     row);
@@ -140,7 +141,7 @@ int ListBox::handle(int event) {
 }
 
 void ListBox::SetItems(const std::vector<std::string>& items, int selected) {
-  const int scrolled = position();
+  const int scrolled = ListScrollTop(*this);
   if (items != items_) {
     items_ = items;
     clear();
@@ -156,7 +157,7 @@ void ListBox::SetItems(const std::vector<std::string>& items, int selected) {
   }
   int bx = 0, by = 0, bw = 0, bh = 0;
   bbox(bx, by, bw, bh);
-  position(std::clamp(scrolled, 0, std::max(0, full_height() - bh)));
+  ListScrollTo(*this, std::clamp(scrolled, 0, std::max(0, full_height() - bh)));
   redraw();
 }
 
@@ -165,12 +166,12 @@ void ListBox::ShowItem(int index) {
   if (index < 0 || index >= count) return;
   int bx = 0, by = 0, bw = 0, bh = 0;
   bbox(bx, by, bw, bh);
-  const int firstWhole = (position() + rowHeight_ - 1) / rowHeight_;
-  const int lastWhole = (position() + bh) / rowHeight_ - 1;
+  const int firstWhole = (ListScrollTop(*this) + rowHeight_ - 1) / rowHeight_;
+  const int lastWhole = (ListScrollTop(*this) + bh) / rowHeight_ - 1;
   if (index < firstWhole) {
-    position(index * rowHeight_);
+    ListScrollTo(*this, index * rowHeight_);
   } else if (index > lastWhole) {
-    position(std::max(0, (index + 1) * rowHeight_ - bh));
+    ListScrollTo(*this, std::max(0, (index + 1) * rowHeight_ - bh));
   }
 }
 

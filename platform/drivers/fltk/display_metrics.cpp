@@ -25,6 +25,7 @@ constexpr std::chrono::milliseconds kFrameAnswerWait{500};
 constexpr int kMaxFrameExtent = 1000;
 
 int DesktopDpi(Display* display) {
+  if (display == nullptr) return kDefaultDpi;  // Wayland: the compositor scales the buffers
   const char* resources = XResourceManagerString(display);
   if (resources == nullptr) return kDefaultDpi;
   XrmInitialize();
@@ -87,6 +88,7 @@ bool ReadExtents(Display* display, Window window, Atom property, FrameExtents* o
 // Asks the running window manager which frame it would give a normal top-level, through an
 // unmapped window of our own; waits a bounded time for the answer.
 std::optional<FrameExtents> AskFrameExtents(Display* display) {
+  if (display == nullptr) return std::nullopt;  // Wayland: the compositor's frame is not told
   const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
   if (!Supports(display, request)) return std::nullopt;
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);

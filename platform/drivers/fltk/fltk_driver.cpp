@@ -27,7 +27,6 @@
 #include "platform/drivers/fltk/top_level_window.h"
 #include "platform/drivers/fltk/wall_clock_timer.h"
 #include "platform/drivers/fltk/window_hints.h"
-#include "platform/drivers/fltk/x_errors.h"
 
 namespace platform {
 namespace {
@@ -307,12 +306,8 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
   fltk::OpenMissingStandardFds();  // before the X connection takes a free descriptor
   fltk::PresetToolkitOptions();    // before anything of the toolkit reads an option
   fltk::InitFontconfig();
-  if (fl_display == nullptr) {
-    // FLTK ends the process when it cannot open the display: try first ourselves.
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return fail("zonalume: cannot open the X display (is DISPLAY set?)");
-    fltk::InstallXErrorHandlers("zonalume");
-    fl_open_display(display);
+  if (!fltk::OpenToolkitDisplay("zonalume")) {
+    return fail("zonalume: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
   fltk::TheDisplayMetrics();
   fltk::TheSystemFont();

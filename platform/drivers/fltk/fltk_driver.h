@@ -1,4 +1,4 @@
-// The FLTK 1.3 driver: real X11 windows.
+// The FLTK driver: real windows, X11 under FLTK 1.3, X11 or Wayland under FLTK 1.4.
 #pragma once
 
 #include <memory>

@@ -63,7 +63,12 @@ bool SameExceptText(const DrawOp& a, const DrawOp& b) {
 
 // The changed part of a line whose text went from `a` to `b` (same rectangle and colours):
 // the span from the first to the last cell that differs, in either text.
-Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure) {
+Rect ChangedLine(const DrawOp& a, const DrawOp& b, const TextMeasure& measure, const Rect& area) {
+  if (measure.line != nullptr) {
+    // A shaped line: any change may move or reshape any of its glyphs.
+    Rect row{area.x, a.rect.y, area.width, measure.lineHeight};
+    return a.clipToRect ? Intersect(row, a.rect) : row;
+  }
   std::vector<Cell> cellsA = Cells(a, measure);
   std::vector<Cell> cellsB = Cells(b, measure);
   const int widthA = Width(cellsA);
@@ -112,6 +117,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 TextRun RunCovering(const DrawOp& op, const TextMeasure& measure, int left, int from, int to) {
   const std::string_view text = op.text;
+  if (measure.line != nullptr) return TextRun{0, text.size(), left};  // drawn whole
   int pen = left;
   std::size_t start = 0;
   TextRun run;
@@ -135,6 +141,7 @@ TextRun RunCovering(const DrawOp& op, const TextMeasure& measure, int left, int 
 }
 
 int TextWidth(std::string_view text, const TextMeasure& measure) {
+  if (measure.line != nullptr) return measure.line(text);
   int width = 0;
   ForEachCharacter(text, [&](std::string_view bytes) { width += measure.glyph(bytes).advance; });
   return width;
@@ -154,7 +161,7 @@ std::vector<Rect> ChangedAreas(const std::vector<DrawOp>& shown, const std::vect
     if (!SameExceptText(a, b)) return {area};
     if (a.text == b.text) continue;
     if (a.kind != DrawOp::Kind::kText) return {area};
-    const Rect line = Intersect(ChangedLine(a, b, measure), area);
+    const Rect line = Intersect(ChangedLine(a, b, measure, area), area);
     if (line.width > 0 && line.height > 0) changed.push_back(line);
   }
   return changed;

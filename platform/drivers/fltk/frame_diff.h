@@ -31,10 +31,13 @@ struct GlyphMetrics {
 };
 
 // A line's width is the sum of its characters' advances (a font without kerning, as Xft
-// draws it), so each character is measured on its own.
+// draws it), so each character is measured on its own. A toolkit that shapes a line as a
+// whole (kerning, ligatures, contextual forms, as FLTK 1.4 through Pango) gives `line`, its
+// whole width: a changed text then changes its whole row, and is drawn whole.
 struct TextMeasure {
   GlyphMetrics (*glyph)(std::string_view character) = nullptr;  // one (UTF-8 or one byte)
   int lineHeight = 0;                                           // the row a line fills
+  int (*line)(std::string_view text) = nullptr;                 // set when lines are shaped
 };
 
 // The characters of a text as the measure takes them: a UTF-8 lead byte with the continuation

@@ -3,8 +3,10 @@
 #include <FL/fl_draw.H>
 
 #include <cmath>
+#include <string>
 
 #include "platform/drivers/fltk/system_font.h"
+#include "platform/drivers/fltk/utf8_text.h"
 
 namespace platform::fltk {
 namespace {
@@ -54,6 +56,13 @@ GlyphMetrics SystemFontGlyph(std::string_view character) {
   static GlyphCache cache;
   const SystemFont& font = TheSystemFont();
   return cache.Glyph(font.face, font.size, character);
+}
+
+int SystemFontLineWidth(std::string_view text) {
+  const SystemFont& font = TheSystemFont();
+  fl_font(font.face, font.size);
+  const std::string valid = ValidUtf8(text);  // as the client view draws it
+  return static_cast<int>(std::lround(fl_width(valid.data(), static_cast<int>(valid.size()))));
 }
 
 }  // namespace platform::fltk

@@ -39,4 +39,7 @@ class GlyphCache {
 // The cache of the system font, which the client views draw in.
 GlyphMetrics SystemFontGlyph(std::string_view character);
 
+// A whole line's width in the system font, as the toolkit measures it (not kept).
+int SystemFontLineWidth(std::string_view text);
+
 }  // namespace platform::fltk

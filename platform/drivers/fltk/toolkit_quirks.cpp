@@ -1,11 +1,18 @@
 #include "platform/drivers/fltk/toolkit_quirks.h"
 
+#include "platform/drivers/fltk/x_errors.h"
+
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
+#include <FL/Fl_Browser_.H>
+#include <FL/x.H>
 #include <fontconfig/fontconfig.h>
 #if FL_API_VERSION >= 10400
 #include <FL/Fl_Preferences.H>
 #endif
+
+#include <cstdlib>
+#include <cstring>
 
 namespace platform::fltk {
 
@@ -13,6 +20,43 @@ namespace platform::fltk {
 
 void PresetToolkitOptions() {
   Fl_Preferences::file_access(Fl_Preferences::NONE);
+}
+
+namespace {
+
+// The backend FLTK 1.4 will take: X11 when forced or when no Wayland display is named.
+bool ToolkitTakesX11() {
+  const char* backend = std::getenv("FLTK_BACKEND");
+  if (backend != nullptr && std::strcmp(backend, "x11") == 0) return true;
+  if (backend != nullptr && std::strcmp(backend, "wayland") == 0) return false;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return wayland == nullptr || *wayland == '\0';
+}
+
+}  // namespace
+
+bool OpenToolkitDisplay(const char* program) {
+  if (fl_x11_display() != nullptr || fl_wl_display() != nullptr) return true;
+  if (ToolkitTakesX11()) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    fl_x11_use_display(display);
+  }
+  fl_open_display();
+  if (fl_x11_display() != nullptr) {
+    InstallXErrorHandlers(program);  // after the toolkit's open, which may set its own
+    // FLTK 1.4 on X11 scales every window by Xft.dpi / 96, images blurred at a fractional
+    // factor; the program scales its own layout and draws its images at a whole multiple
+    // (display_metrics.h), as under FLTK 1.3. So the toolkit's factor stays 1, and its
+    // ctrl +/- zoom is off.
+    for (int screen = 0; screen < Fl::screen_count(); ++screen) Fl::screen_scale(screen, 1.0f);
+    Fl::keyboard_screen_scaling(0);
+  }
+  return fl_x11_display() != nullptr || fl_wl_display() != nullptr;
+}
+
+bool OnX11() {
+  return fl_x11_display() != nullptr;
 }
 
 #else
@@ -50,6 +94,35 @@ void PresetToolkitOptions() {
   *OptionsReadFlag() = 1;
 }
 
+bool OpenToolkitDisplay(const char* program) {
+  if (fl_display != nullptr) return true;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  InstallXErrorHandlers(program);
+  fl_open_display(display);
+  return true;
+}
+
+bool OnX11() {
+  return fl_display != nullptr;
+}
+
+#endif
+
+#if FL_API_VERSION >= 10400
+int ListScrollTop(const Fl_Browser_& list) {
+  return list.vposition();
+}
+void ListScrollTo(Fl_Browser_& list, int pixels) {
+  list.vposition(pixels);
+}
+#else
+int ListScrollTop(const Fl_Browser_& list) {
+  return list.position();
+}
+void ListScrollTo(Fl_Browser_& list, int pixels) {
+  list.position(pixels);
+}
 #endif
 
 void InitFontconfig() {

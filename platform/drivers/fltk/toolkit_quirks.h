@@ -9,6 +9,10 @@
 // (widget_tooltip.h), a toggle item's check-box width (menu_bar.cpp).
 #pragma once
 
+#include <FL/Enumerations.H>
+
+class Fl_Browser_;
+
 namespace platform::fltk {
 
 // FLTK 1.3 reads its global options (visible focus, tooltips, text drag and drop, ...) from
@@ -24,5 +28,26 @@ void PresetToolkitOptions();
 // (2.17) then prints a warning at every start. Initialises it first, so the toolkit finds it
 // ready. Call before the display is opened.
 void InitFontconfig();
+
+// Opens the toolkit's display connection, or returns false (nothing opened) when the display
+// cannot be reached, since the toolkit itself ends the process then. FLTK 1.3 opens X only.
+// FLTK 1.4 chooses Wayland when WAYLAND_DISPLAY is set and X11 otherwise (FLTK_BACKEND forces
+// one); its own fallback from a Wayland that fails to X11 is left to it. On X11 the program's
+// X error handlers are installed (x_errors.h), PROGRAM naming it in their lines.
+bool OpenToolkitDisplay(const char* program);
+
+// Whether the windows are X11 windows: false under FLTK 1.4 on Wayland, where the calls of
+// window_hints.h and the X resources of display_metrics.h have no X display to go to.
+bool OnX11();
+
+// FLTK 1.4 draws text through Pango, which shapes a line as a whole (kerning, ligatures,
+// contextual forms): its width is not the sum of its characters' (frame_diff.h). FLTK 1.3
+// through Xft adds whole-pixel advances.
+inline constexpr bool kToolkitShapesLines = FL_API_VERSION >= 10400;
+
+// A list's vertical scroll position in pixels: position() in FLTK 1.3, vposition() in FLTK 1.4
+// (where position() is deprecated and means the widget's place).
+int ListScrollTop(const Fl_Browser_& list);
+void ListScrollTo(Fl_Browser_& list, int pixels);
 
 }  // namespace platform::fltk

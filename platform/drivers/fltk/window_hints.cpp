@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/drivers/fltk/utf8_text.h"
 
 namespace platform::fltk {
@@ -22,6 +23,7 @@ constexpr long kFuncClose = 1L << 5;
 }  // namespace
 
 void SetWindowFunctions(const Fl_Window& window, bool resizable, bool minimizable) {
+  if (!OnX11()) return;
   const Window xid = fl_xid(&window);
   if (!xid) return;
   long functions = kFuncMove | kFuncClose;
@@ -34,6 +36,7 @@ void SetWindowFunctions(const Fl_Window& window, bool resizable, bool minimizabl
 }
 
 void SetLegacyTitle(const Fl_Window& window) {
+  if (!OnX11()) return;
   const Window xid = fl_xid(&window);
   const char* label = window.label();
   if (!xid || label == nullptr) return;
@@ -60,6 +63,7 @@ void SetLegacyTitle(const Fl_Window& window) {
 }
 
 void RequestActivation(const Fl_Window& window) {
+  if (!OnX11()) return;
   const Window xid = fl_xid(&window);
   if (!xid) return;
   XEvent event{};

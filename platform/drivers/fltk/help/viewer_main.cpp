@@ -24,7 +24,6 @@
 #include "platform/drivers/fltk/script_text.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
-#include "platform/drivers/fltk/x_errors.h"
 
 namespace {
 
@@ -89,13 +88,11 @@ int main(int argc, char** argv) {
 
   platform::fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
   platform::fltk::InitFontconfig();
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "zonalume-help: cannot open the X display (is DISPLAY set?)\n");
+  if (!platform::fltk::OpenToolkitDisplay("zonalume-help")) {
+    std::fprintf(stderr,
+                 "zonalume-help: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
   }
-  platform::fltk::InstallXErrorHandlers("zonalume-help");
-  fl_open_display(display);
   Fl_Window::default_xclass("zonalume");
   platform::fltk::UseScriptText();
   Fl::visible_focus(1);
