@@ -16,7 +16,7 @@ jobs=${JOBS:-6}
 
 # The build packages with FLTK 1.4 in place of 1.3, the headers its CMake files name and the
 # libraries its link wants, and the test packages (Makefile's lists).
-packages=cmake,make,g++,libfltk1.4-dev,libabsl-dev,libxft-dev,librsvg2-bin,libicu-dev
+packages=cmake,make,g++,libfltk1.4-dev,fluid,libabsl-dev,libxft-dev,librsvg2-bin,libicu-dev
 packages+=,libpango1.0-dev,libcairo2-dev,libdbus-1-dev,libgtk-3-dev,libwayland-dev
 packages+=,libxkbcommon-dev,libdecor-0-dev,libjpeg-dev,libpng-dev
 packages+=,libgtest-dev,libbenchmark-dev,libxtst-dev,xvfb,openbox,xdotool,x11-utils
@@ -33,6 +33,18 @@ if [ ! -d "$chroot_dir/usr" ]; then
     { echo "test-fltk14-chroot: the unstable chroot could not be made" >&2; exit 1; }
 fi
 chroot_dir=$(cd "$chroot_dir" && pwd)
+# A chroot made before the list grew gets what it lacks.
+# shellcheck disable=SC2046,SC2016 # one word a package; the format is dpkg-query's own
+if chroot "$chroot_dir" dpkg-query -W -f='${db:Status-Abbrev}\n' $(tr , ' ' <<<"$packages") 2>&1 |
+  grep -qv '^ii'; then
+  cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+  if ! { chroot "$chroot_dir" apt-get -o Acquire::Check-Valid-Until=false update &&
+    chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+      --no-install-recommends $(tr , ' ' <<<"$packages"); }; then
+    echo "test-fltk14-chroot: the packages could not be installed in the chroot" >&2
+    exit 1
+  fi
+fi
 
 mounted=()
 cleanup() {
