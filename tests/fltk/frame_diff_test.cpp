@@ -44,6 +44,14 @@ std::string Describe(const std::vector<Rect>& rects) {
   return out;
 }
 
+// A paint on screen, the next one, and the rectangles that differ between them.
+struct DiffCase {
+  const char* what;
+  std::vector<DrawOp> shown;
+  std::vector<DrawOp> next;
+  std::vector<Rect> changed;
+};
+
 TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
   DrawOp clipped = Text("12:34:57");
   clipped.clipToRect = true;
@@ -54,12 +62,7 @@ TEST(FrameDiffTest, OnlyTheChangedGlyphCellsOfALineChange) {
   const DrawOp otherFill = Fill(0xFF0000);
   DrawOp otherColour = Text("12:34:56");
   otherColour.color = 0x0000FF;
-  const struct {
-    const char* what;
-    std::vector<DrawOp> shown;
-    std::vector<DrawOp> next;
-    std::vector<Rect> changed;
-  } table[] = {
+  const DiffCase table[] = {
       {"the same paint",
        {Fill(0xFFFFFF), Text("12:34:56")},
        {Fill(0xFFFFFF), Text("12:34:56")},
@@ -138,12 +141,7 @@ TEST(FrameDiffTest, AShapedLineChangesAndDrawsWhole) {
   clipped.clipToRect = true;
   DrawOp clippedBefore = clipped;
   clippedBefore.text = "12:34:56";
-  const struct {
-    const char* what;
-    std::vector<DrawOp> shown;
-    std::vector<DrawOp> next;
-    std::vector<Rect> changed;
-  } table[] = {
+  const DiffCase table[] = {
       {"the same paint", {Text("12:34:56")}, {Text("12:34:56")}, {}},
       {"the last digit: the row across the area",
        {Text("12:34:56")},
