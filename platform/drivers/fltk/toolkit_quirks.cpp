@@ -33,10 +33,19 @@ bool ToolkitTakesX11() {
   return wayland == nullptr || *wayland == '\0';
 }
 
+// Whether FLTK 1.4 has a Wayland connection: never for a build without its Wayland backend.
+bool OnWayland() {
+#if defined(FLTK_USE_WAYLAND)
+  return fl_wl_display() != nullptr;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 bool OpenToolkitDisplay(const char* program) {
-  if (fl_x11_display() != nullptr || fl_wl_display() != nullptr) return true;
+  if (fl_x11_display() != nullptr || OnWayland()) return true;
   if (ToolkitTakesX11()) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
@@ -52,7 +61,7 @@ bool OpenToolkitDisplay(const char* program) {
     for (int screen = 0; screen < Fl::screen_count(); ++screen) Fl::screen_scale(screen, 1.0f);
     Fl::keyboard_screen_scaling(0);
   }
-  return fl_x11_display() != nullptr || fl_wl_display() != nullptr;
+  return fl_x11_display() != nullptr || OnWayland();
 }
 
 bool OnX11() {
