@@ -52,7 +52,7 @@ TEST_PACKAGES  += locales-all weston xwayland
 # Text in Japanese, Chinese, Korean, Thai, Hindi and Arabic is drawn in these small fonts (DejaVu
 # Sans has Hebrew), and checked against HarfBuzz's own shaping of the same fonts (hb-shape).
 TEST_PACKAGES  += fonts-vlgothic fonts-wqy-microhei fonts-tlwg-garuda-ttf fonts-lohit-deva \
-                  fonts-kacst libharfbuzz-bin
+                  fonts-kacst-one libharfbuzz-bin
 # A "sans" without Latin letters or digits, as Japanese and Chinese desktops often have it.
 TEST_PACKAGES  += fonts-droid-fallback
 # libclang-rt-dev follows Debian's default clang: its libFuzzer and sanitizer runtimes.

@@ -15,8 +15,9 @@
 # Status: 0 built, every test passed and lintian gave no error or warning; 1 the build, a
 # test or lintian failed; 2 it cannot run here (no mmdebstrap, not root, no source package);
 # 3 the suite cannot be had: the mirror does not serve it, the chroot could not be made or the
-# build dependencies (or lintian) cannot be installed (a suite in a transition). Each says so
-# in one line on standard error, with the log's path.
+# build dependencies (or lintian) cannot be installed (a suite in a transition). A package
+# that Build-Depends names and the suite does not have at all is the tree's fault: status 1.
+# Each says so in one line on standard error, with the log's path.
 #
 # A tool to run as root (mmdebstrap's root mode); `make check-clean-builds` runs it for
 # bookworm, trixie and unstable at once, and CI runs that.
@@ -99,6 +100,18 @@ case $reached in
     exit 3
     ;;
   chroot)
+    # apt says "not installable" of a package the suite does not have at all: the tree's
+    # Build-Depends name it, so the change is at fault, not the suite. One that the suite has
+    # but cannot install now ("not going to be installed") is the suite's transition.
+    missing=
+    while read -r pkg; do
+      grep -Eq "^[[:space:]]*(Build-Depends:[[:space:]]*)?$pkg( |,|\$)" "$root/debian/control" &&
+        missing+="$pkg "
+    done < <(sed -n 's/.*Depends: \([^ ]*\) but it is not installable.*/\1/p' "$log" | sort -u)
+    if [ -n "$missing" ]; then
+      say "Build-Depends name packages this suite does not have: ${missing% } (the log: $log)"
+      exit 1
+    fi
     say "the build dependencies cannot be installed (the log: $log)"
     exit 3
     ;;
