@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -169,6 +171,12 @@ TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
     expected = LibcOffset(c.utc);
   }
   const std::string right = ":right/" + std::string(c.tz + 1);
+  const char* tzdir = std::getenv("TZDIR");
+  const std::string dir = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+  if (!std::filesystem::exists(dir + "/" + right.substr(1))) {
+    GTEST_SKIP() << "no leap-second zone files in " << dir
+                 << " (Debian 13 and later: tzdata-legacy)";
+  }
   const TimeZone* zone = SystemZoneLookup(right)->Zone();
   ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
   EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);

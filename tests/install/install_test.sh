@@ -35,7 +35,8 @@ while read -r language; do
     grep -q "^$field\[$language\]=" "$usr/share/applications/$app.desktop" ||
       fail "the desktop entry has no ${field}[$language]"
   done
-  grep -q "<summary xml:lang=\"$language\">" "$usr/share/metainfo/$app.metainfo.xml" ||
+  # msgfmt of gettext 0.22 and later writes the language's BCP 47 tag there (pt-BR for pt_BR).
+  grep -Eq "<summary xml:lang=\"($language|${language/_/-})\">" "$usr/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo has no summary in $language"
 done <"$source/po/LINGUAS"
 for page in zonalume zonalume-launch; do
