@@ -26,6 +26,10 @@ inline constexpr std::size_t Utf8LeadLength(char c) {
 // sequence cut short.
 std::size_t Utf8SequenceLength(std::string_view text);
 
+// The code point of the well-formed sequence of `length` bytes (Utf8SequenceLength) at the start
+// of `text`.
+char32_t Utf8CodePoint(std::string_view text, std::size_t length);
+
 // Whether the whole of `text` is well-formed UTF-8.
 bool IsUtf8(std::string_view text);
 

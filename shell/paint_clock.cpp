@@ -23,10 +23,10 @@ void FitWindowToTitle(HWND hwnd, HDC hdc) {
 
   TEXTMETRIC tm;
   GetTextMetrics(hdc, &tm);
-  // Wide enough for the whole title beside the caption buttons; tall enough for the caption,
-  // the menu bar and one and a half lines of text.
+  // Wide enough for the whole title beside the caption buttons (a wide East Asian character
+  // counts as two); tall enough for the caption, the menu bar and one and a half lines of text.
   int width = 2 * GetSystemMetrics(SM_CXBORDER) + 3 * GetSystemMetrics(SM_CXSIZE) +
-              g_clockState.titleLength * tm.tmAveCharWidth;
+              static_cast<int>(TitleColumns(title)) * tm.tmAveCharWidth;
   int frame = 2 * GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION) +
               GetSystemMetrics(SM_CYMENU);
   int height = static_cast<int>(static_cast<float>(frame) + 1.5f * static_cast<float>(tm.tmHeight));

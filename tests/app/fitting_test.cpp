@@ -31,7 +31,7 @@ struct NameCase {
 
 class NameFittingTest : public AppTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(NameFittingTest, NamesAreFittedByTheirCharacters) {
+TEST_P(NameFittingTest, NamesAreFittedByTheirColumns) {
   WriteLocations({GetParam().line});
   StartDriver(JanuaryAt(12, 0, 0), 1500ms);
   EXPECT_EQ(Run(), 0);
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Z\xC3\xBCrich:1", "Zonalume - Z\xC3\xBCrich", 240},
         // The same name in Latin-1 is 17 bytes, one character each: 240 as well.
         NameCase{"Z\xFCrich:1", "Zonalume - Z\xFCrich", 240},
-        // Two three-byte characters: 13 characters (17 bytes) x 8 + 104 = 208.
-        NameCase{"\xE6\x9D\xB1\xE4\xBA\xAC:9", "Zonalume - \xE6\x9D\xB1\xE4\xBA\xAC", 208}));
+        // Two wide ideographs (three bytes each), two columns each: 15 x 8 + 104 = 224.
+        NameCase{"\xE6\x9D\xB1\xE4\xBA\xAC:9", "Zonalume - \xE6\x9D\xB1\xE4\xBA\xAC", 224}));
 
 TEST_F(FittingTest, EmptyTableGivesTheEmptyNameTitleAndElevenCharacterWidth) {
   WriteFile("zonalume.dat", "\n\n");

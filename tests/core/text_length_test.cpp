@@ -32,4 +32,27 @@ TEST(TextLength, Utf8CountsCodePointsOtherBytesCountOneEach) {
   }
 }
 
+// Columns for the window's width: East Asian wide characters two (Unicode's
+// EastAsianWidth.txt: W and F), combining marks none, everything else one.
+TEST(TextLength, TitleColumnsCountWideCharactersTwiceAndMarksNever) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    std::size_t columns;
+  } table[] = {
+      {"Zonalume - Kathmandu"sv, 20},
+      {"Zonalume - \xE6\x9D\xB1\xE4\xBA\xAC"sv, 15},  // 東京: two wide ideographs
+      {"\xEC\x84\x9C\xEC\x9A\xB8"sv, 4},              // 서울: Hangul syllables
+      {"\xEF\xBC\xA1"sv, 2},                          // Ａ: a fullwidth form
+      {"Z\xC3\xBCrich"sv, 6},                         // ü: narrow
+      {"Zu\xCC\x88rich"sv, 6},                        // u and a combining diaeresis
+      {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"sv, 4},      // שלום: narrow letters
+      {"Z\xFCrich \xE6\x9D\xB1"sv, 10},               // not UTF-8: one a byte
+      {"\xE6\x9D\xB1\x01"sv, 3},                      // a control character beside a wide one: one
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(TitleColumns(c.text), c.columns) << testing::PrintToString(std::string(c.text));
+  }
+}
+
 }  // namespace
