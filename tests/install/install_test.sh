@@ -35,8 +35,10 @@ while read -r language; do
     grep -q "^$field\[$language\]=" "$usr/share/applications/$app.desktop" ||
       fail "the desktop entry has no ${field}[$language]"
   done
-  # msgfmt of gettext 0.22 and later writes the language's BCP 47 tag there (pt-BR for pt_BR).
-  grep -Eq "<summary xml:lang=\"($language|${language/_/-})\">" "$usr/share/metainfo/$app.metainfo.xml" ||
+  # Newer msgfmt writes the language's BCP 47 tag there: pt-BR for pt_BR, zh-Hans-CN for zh_CN.
+  tag=$language
+  [[ $language = *_* ]] && tag="$language|${language%%_*}(-[A-Z][a-z]{3})?-${language#*_}"
+  grep -Eq "<summary xml:lang=\"($tag)\">" "$usr/share/metainfo/$app.metainfo.xml" ||
     fail "the metainfo has no summary in $language"
 done <"$source/po/LINGUAS"
 for page in zonalume zonalume-launch; do
