@@ -41,3 +41,10 @@ else()
   file(RELATIVE_PATH ZL_RUNTIME_LOCALE_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
        "/prefix/${CMAKE_INSTALL_LOCALEDIR}")
 endif()
+# The help viewer finds them relative to its own directory under libexec.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBEXECDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LOCALEDIR}")
+  set(ZL_HELPER_LOCALE_DIR "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+else()
+  file(RELATIVE_PATH ZL_HELPER_LOCALE_DIR "/prefix/${ZL_INSTALL_HELPER_DIR}"
+       "/prefix/${CMAKE_INSTALL_LOCALEDIR}")
+endif()

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/scoped_temp_dir.h"
 
 namespace platform::fltk::testing {
@@ -163,6 +164,25 @@ TEST_F(HelpProcessTest, WithoutTheViewerProgramNothingStarts) {
   HelpProcess process;
   EXPECT_FALSE(Show(process, "Missing"));
   EXPECT_FALSE(process.Running());
+}
+
+// The viewer finds the catalogues itself and speaks the language of the environment it is
+// started in: a file it cannot show is called "Help" in that language.
+TEST_F(HelpProcessTest, TheViewerSpeaksTheUsersLanguage) {
+  struct Case {
+    const char* locale;
+    const char* title;
+  };
+  for (const Case& c : {Case{"C", "Help"}, Case{"de_DE.UTF-8", "Hilfe"},
+                        Case{"ja_JP.UTF-8", "ヘルプ"}, Case{"ar_EG.UTF-8", "مساعدة"}}) {
+    const ScopedEnv all("LC_ALL", c.locale), languages("LANGUAGE", {});
+    HelpProcess process;
+    ASSERT_TRUE(process.Show(HelpRequest{"TEST.HLP", (fs::path(temp_.path()) / "none.htm").string(),
+                                         std::vector<std::uint32_t>(kIconSize * kIconSize, 0)}));
+    EXPECT_TRUE(Shown(c.title)) << c.locale;
+    process.Quit();
+    EXPECT_TRUE(PumpUntil([&] { return !process.Running(); })) << c.locale;
+  }
 }
 
 // Destroyed with the viewer still up, the clock's side ends it before it returns.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/translation.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/find.h"
 #include "platform/drivers/fltk/help/memory_file.h"
@@ -37,6 +38,8 @@ constexpr int kTextStep = 2;       // pixels per press of Smaller or Larger text
 constexpr const char* kFoundTarget = "zonalume-found";
 
 HelpViewer* g_viewer = nullptr;  // the one viewer, for the view's link callback
+
+using base::Translate;
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -114,7 +117,7 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
   const int width = ScaledPixels(kWidth);
   const int height = ScaledPixels(kHeight);
   const int gap = ScaledPixels(kGap);
-  window_ = std::make_unique<Fl_Double_Window>(width, height, "Help");
+  window_ = std::make_unique<Fl_Double_Window>(width, height, Translate("Help"));
   window_->xclass("zonalume");
   const int top = bar + 2 * gap;
   auto* row = new Fl_Group(0, 0, width, top);
@@ -127,22 +130,22 @@ void HelpViewer::Make(const std::vector<std::uint32_t>& iconRgba) {
     return b;
   };
   const int step = bar + gap;
-  back_ = button(gap, "@<-", "Back", font.size, font.face);
-  forward_ = button(gap + step, "@->", "Forward", font.size, font.face);
-  smaller_ =
-      button(3 * gap + 2 * step, "F", "Smaller text", font.size - ScaledPixels(2), font.face);
-  larger_ = button(3 * gap + 3 * step, "F", "Larger text", font.size + ScaledPixels(4),
+  back_ = button(gap, "@<-", Translate("Back"), font.size, font.face);
+  forward_ = button(gap + step, "@->", Translate("Forward"), font.size, font.face);
+  smaller_ = button(3 * gap + 2 * step, "F", Translate("Smaller text"), font.size - ScaledPixels(2),
+                    font.face);
+  larger_ = button(3 * gap + 3 * step, "F", Translate("Larger text"), font.size + ScaledPixels(4),
                    font.face + FL_BOLD);
   const int findWidth = ScaledPixels(kFindWidth);
   const int findX = width - gap - findWidth;
   auto* glass = new Fl_Box(findX - bar, gap, bar, bar, "@search");
   glass->labelsize(font.size);
-  glass->tooltip("Find");
+  glass->tooltip(Translate("Find"));
   find_ = new Fl_Input(findX, gap, findWidth, bar);
   find_->textfont(font.face);
   find_->textsize(font.size);
   find_->maximum_size(128);  // a word or a phrase: a search stays quick on the largest page
-  find_->tooltip("Find");
+  find_->tooltip(Translate("Find"));
   find_->when(FL_WHEN_ENTER_KEY_ALWAYS);
   find_->callback(&HelpViewer::Pressed, this);
   // Only the space between the buttons and the field grows with the window.
@@ -297,9 +300,17 @@ void HelpViewer::Load(const std::string& path) {
     };
     page = PrepareHelpPage(*html, DirectoryOf(target), check);
   } else {
-    page = "<html><head><title>Help</title></head><body><p>Cannot show " + Escaped(target) +
-           ": it is not a readable help file of at most " + std::to_string(kMaxPageBytes >> 20) +
-           " MiB.</p></body></html>";
+    // The path is put in the sentence first, and the whole escaped: a translation's own
+    // characters are text too.
+    const char* format =
+        Translate("Cannot show %s: it is not a readable help file of at most %d MiB.");
+    const int length =
+        std::snprintf(nullptr, 0, format, target.c_str(), static_cast<int>(kMaxPageBytes >> 20));
+    std::string sentence(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::snprintf(sentence.data(), sentence.size() + 1, format, target.c_str(),
+                  static_cast<int>(kMaxPageBytes >> 20));
+    page = "<html><head><title>" + Escaped(Translate("Help")) + "</title></head><body><p>" +
+           Escaped(sentence) + "</p></body></html>";
   }
   images_.insert(images.begin(), images.end());
   view_->value(page.c_str());
@@ -313,7 +324,7 @@ void HelpViewer::Load(const std::string& path) {
   // The view names a page without a title "Untitled"; the viewer calls it "Help".
   title_ = HasTitle(prepared_) && view_->title() != nullptr && view_->title()[0] != '\0'
                ? view_->title()
-               : "Help";
+               : Translate("Help");
   window_->label(title_.c_str());
   SetLegacyTitle(*window_);
 }

@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "base/translation.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/viewer.h"
 #include "platform/drivers/fltk/help/viewer_limits.h"
@@ -68,17 +70,28 @@ void Readable(int, void* data) {
   ::send(v->channel, &answer, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
+// The catalogues, relative to this program: the clock's own when the viewer is beside the clock
+// (as both are built), else those of the installed helpers' directory.
+const char* LocaleDirectory() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && std::filesystem::exists(exe.parent_path() / "zonalume", ec)) return ZL_LOCALE_DIR;
+  return ZL_HELPER_LOCALE_DIR;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::fltk::OpenMissingStandardFds();
+  base::StartTranslation(LocaleDirectory());
   int channel = -1, parent = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--channel") == 0) channel = Number(argv[i + 1]);
     if (std::strcmp(argv[i], "--parent") == 0) parent = Number(argv[i + 1]);
   }
   if (channel < 3 || parent <= 0 || argc != 5) {
-    std::fprintf(stderr, "zonalume-help: the help viewer of zonalume, started by it\n");
+    std::fprintf(stderr, "zonalume-help: %s\n",
+                 base::Translate("the help viewer of zonalume, started by it"));
     return 2;
   }
   // Ends with the clock. A clock that ended before this line is seen by the parent check.
@@ -89,8 +102,8 @@ int main(int argc, char** argv) {
   platform::fltk::PresetToolkitOptions();  // before anything of the toolkit reads an option
   platform::fltk::InitFontconfig();
   if (!platform::fltk::OpenToolkitDisplay("zonalume-help")) {
-    std::fprintf(stderr,
-                 "zonalume-help: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+    std::fprintf(stderr, "zonalume-help: %s\n",
+                 base::Translate("cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)"));
     return 1;
   }
   Fl_Window::default_xclass("zonalume");
