@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "base/translation.h"
 #include "core/place_zone.h"
 #include "core/system_zone.h"
 
@@ -35,9 +36,12 @@ bool TzChanged(std::optional<std::string>& last, bool& seen) {
 }  // namespace
 
 std::string OwnZoneNote(std::string_view tz) {
-  const std::string problem = ProblemOf(tz);
-  if (problem.empty()) return {};
-  return "Your zone \"" + PrintableName(SystemZoneName(tz)) + "\" " + problem;
+  const ZoneLookup* lookup = SystemZoneLookup(tz);
+  if (lookup == nullptr || lookup->Zone() != nullptr) return {};
+  static constexpr ZoneNoteFormats kFormats = {
+      N_("Your zone \"%s\" is not in the time-zone database"),
+      N_("Your zone \"%s\" cannot be read (%s)"), N_("Your zone \"%s\" is not a valid zone file")};
+  return ZoneNoteLine(kFormats, SystemZoneName(tz), *lookup);
 }
 
 std::string OwnZoneWarning(std::string_view tz) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The tooltip's line: Your zone "Europe/Berln" is not in the time-zone database. Empty when
+// The tooltip's line, in the user's language: Your zone "Europe/Berln" is not in the
+// time-zone database. Empty when
 // `tz` names no system zone, or one that was found.
 std::string OwnZoneNote(std::string_view tz);
 

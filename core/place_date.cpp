@@ -1,11 +1,13 @@
 #include "core/place_date.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "core/clock_state.h"
 #include "core/locale_date.h"
 #include "core/location_time.h"
@@ -43,10 +45,13 @@ PlaceDateText Format(sys_days day, seconds offset, std::string_view abbreviation
   } else {
     std::snprintf(result.text, sizeof result.text, "%s, %s", date.text, zone);
   }
-  if (!note.empty()) {
-    const std::size_t used = std::strlen(result.text);
-    std::snprintf(result.text + used, sizeof result.text - used, "\n%.*s",
-                  static_cast<int>(note.size()), note.data());
+  const std::size_t used = std::strlen(result.text);
+  if (!note.empty() && used + 2 < sizeof result.text) {
+    // A note too long for the rest is cut before a whole character, so the text stays UTF-8.
+    std::size_t keep = std::min(note.size(), sizeof result.text - used - 2);
+    while (keep > 0 && keep < note.size() && base::IsUtf8Continuation(note[keep])) --keep;
+    std::snprintf(result.text + used, sizeof result.text - used, "\n%.*s", static_cast<int>(keep),
+                  note.data());
   }
   return result;
 }

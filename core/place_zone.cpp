@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "base/text_format.h"
+#include "base/translation.h"
 #include "core/clock_offset.h"
 #include "core/clock_state.h"
 #include "core/location_table.h"
@@ -21,6 +23,23 @@ constexpr std::array<std::string_view, 11> kNotZones = {
     "zone1970.tab", "zonenow.tab", "tzdata.zi", "leapseconds", "leap-seconds.list"};
 
 }  // namespace
+
+std::string ZoneNoteLine(const ZoneNoteFormats& formats, std::string_view name,
+                         const ZoneLookup& lookup) {
+  const std::string shown = PrintableName(name);
+  switch (lookup.error) {
+    case ZoneFileError::kNone:
+      return {};
+    case ZoneFileError::kMissing:
+      return base::Format(base::Translate(formats.missing), shown.c_str());
+    case ZoneFileError::kUnreadable:
+      return base::Format(base::Translate(formats.unreadable), shown.c_str(),
+                          std::strerror(lookup.errorNumber));
+    case ZoneFileError::kNotAZone:
+      return base::Format(base::Translate(formats.notAZone), shown.c_str());
+  }
+  return {};
+}
 
 std::string ZoneProblem(const ZoneLookup& lookup) {
   switch (lookup.error) {
@@ -96,7 +115,15 @@ std::string PlaceProblem(std::string_view zoneName, const ZoneLookup& lookup) {
 
 std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup) {
   if (zoneName.empty() || lookup.Zone() != nullptr) return {};
-  return "Zone \"" + PrintableName(zoneName) + "\" " + PlaceProblem(zoneName, lookup);
+  if (zoneName.starts_with("right/") && zoneName.size() > 6) {
+    return base::Format(
+        base::Translate("Zone \"%s\" counts leap seconds, which the clock does not: name \"%s\""),
+        PrintableName(zoneName).c_str(), PrintableName(zoneName.substr(6)).c_str());
+  }
+  static constexpr ZoneNoteFormats kFormats = {N_("Zone \"%s\" is not in the time-zone database"),
+                                               N_("Zone \"%s\" cannot be read (%s)"),
+                                               N_("Zone \"%s\" is not a valid zone file")};
+  return ZoneNoteLine(kFormats, zoneName, lookup);
 }
 
 std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,

@@ -36,11 +36,25 @@ std::string ZoneProblem(const ZoneLookup& lookup);
 // control characters.
 std::string PrintableName(std::string_view name);
 
+// The sentences that say why a zone named in the tooltip cannot be used, in English (each is
+// translated where the line is made): the name's %s first, then for `unreadable` the reason's.
+struct ZoneNoteFormats {
+  const char* missing;
+  const char* unreadable;
+  const char* notAZone;
+};
+
+// The tooltip's line on `lookup`'s problem with the zone `name`, in the user's language; empty
+// when the zone was found.
+std::string ZoneNoteLine(const ZoneNoteFormats& formats, std::string_view name,
+                         const ZoneLookup& lookup);
+
 // Why a place's zone is not used: ZoneProblem, or for a copy under right/ the zone to name.
 std::string PlaceProblem(std::string_view zoneName, const ZoneLookup& lookup);
 
 // Why the place shown has no zone, as the tooltip says it ("Zone "Pacific/Aukland" is not in
-// the time-zone database"); empty when its zone was found or it names none.
+// the time-zone database"), in the user's language; empty when its zone was found or it names
+// none.
 std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup);
 
 // The line standard error gets when a place whose zone cannot be used is shown:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 
 #include "base/translation.h"
 #include "base/utf8.h"
+#include "core/clock_state.h"
+#include "core/own_zone_note.h"
+#include "core/place_date.h"
+#include "core/place_zone.h"
 #include "platform/api/resources.h"
 #include "resources/resource_parts.h"
 #include "resources/translated_resources.h"
@@ -166,6 +171,50 @@ TEST(Translation, PluralsFollowTheLanguagesRule) {
     EXPECT_STREQ(base::TranslatePlural("%lld day", "%lld days", c.n), c.form)
         << c.locale << " " << c.n;
   }
+}
+
+// The tooltip's lines on a zone that cannot be used, in the user's language, the zone's name as
+// it is written.
+TEST(Translation, TheZoneNotesSpeakTheLanguage) {
+  struct Case {
+    const char* locale;
+    const char* zone;  // a place's zone, or TZ for the user's own (":...")
+    const char* note;
+  };
+  const Case cases[] = {
+      {"C", "Pacific/Aukland", "Zone \"Pacific/Aukland\" is not in the time-zone database"},
+      {"C", ":Europe/Berln", "Your zone \"Europe/Berln\" is not in the time-zone database"},
+      {"de_DE.UTF-8", "Pacific/Aukland",
+       "Die Zone „Pacific/Aukland“ ist nicht in der Zeitzonendatenbank"},
+      {"de_DE.UTF-8", ":/etc/hostname", "Ihre Zone „/etc/hostname“ ist keine gültige Zonendatei"},
+      {"fr_FR.UTF-8", "right/Europe/Paris",
+       "La zone « right/Europe/Paris » compte les secondes intercalaires, ce que l'horloge ne fait "
+       "pas : indiquez « Europe/Paris »"},
+      {"ja_JP.UTF-8", ":Europe/Berln",
+       "お使いのタイムゾーン「Europe/Berln」はタイムゾーン データベースにありません"},
+      {"zh_CN.UTF-8", "Pacific/Aukland", "时区“Pacific/Aukland”不在时区数据库中"},
+      {"ar_EG.UTF-8", "Pacific/Aukland",
+       "المنطقة الزمنية \"Pacific/Aukland\" غير موجودة في قاعدة بيانات المناطق الزمنية"},
+  };
+  for (const Case& c : cases) {
+    InLocale in(c.locale);
+    const std::string note =
+        c.zone[0] == ':' ? OwnZoneNote(c.zone) : PlaceZoneNote(c.zone, FindPlaceZone(c.zone));
+    EXPECT_EQ(note, c.note) << c.locale << " " << c.zone;
+  }
+}
+
+// Both notes in a language of longer texts are more than the tooltip holds: the text is cut
+// before a whole character, and stays UTF-8.
+TEST(Translation, ALongTooltipIsCutBetweenCharacters) {
+  InLocale in("ja_JP.UTF-8");
+  const ScopedEnv tz("TZ", ":Asia/Tokio");
+  std::strcpy(g_clockState.currentZone, "Asia/Tokio");
+  const PlaceDateText date = ComputePlaceDate();
+  g_clockState.currentZone[0] = '\0';
+  EXPECT_NE(std::strstr(date.text, "タイムゾーン「Asia/Tokio」"), nullptr) << date.text;
+  EXPECT_GT(std::strlen(date.text), sizeof date.text - 5) << "the notes were cut";
+  EXPECT_TRUE(base::IsUtf8(date.text)) << date.text;
 }
 
 // A translation that marks each text it is given, to see which texts pass through it.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text_format.h"
 #include "base/translation.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/find.h"
@@ -302,13 +303,9 @@ void HelpViewer::Load(const std::string& path) {
   } else {
     // The path is put in the sentence first, and the whole escaped: a translation's own
     // characters are text too.
-    const char* format =
-        Translate("Cannot show %s: it is not a readable help file of at most %d MiB.");
-    const int length =
-        std::snprintf(nullptr, 0, format, target.c_str(), static_cast<int>(kMaxPageBytes >> 20));
-    std::string sentence(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    std::snprintf(sentence.data(), sentence.size() + 1, format, target.c_str(),
-                  static_cast<int>(kMaxPageBytes >> 20));
+    const std::string sentence =
+        base::Format(Translate("Cannot show %s: it is not a readable help file of at most %d MiB."),
+                     target.c_str(), static_cast<int>(kMaxPageBytes >> 20));
     page = "<html><head><title>" + Escaped(Translate("Help")) + "</title></head><body><p>" +
            Escaped(sentence) + "</p></body></html>";
   }
