@@ -1,5 +1,8 @@
 #include "launcher/launch_options.h"
 
+#include "base/text_format.h"
+#include "base/translation.h"
+
 namespace {
 
 // "-s", "-cs", "-ssc": the clock's own letters written as an option.
@@ -8,20 +11,21 @@ bool IsClockLetters(const std::string& a) {
 }
 
 // Takes the value of option `name` (given as `a`, at arguments[i]): "--name=VALUE" or the
-// next argument. Returns false, with the error set, when there is none.
+// next argument. Returns false, with the error set, when there is none: `needs`, the message
+// that says what the option takes, with the option's %s.
 bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
-               const std::string& what, std::optional<std::string>& out, std::string& error) {
+               const char* needs, std::optional<std::string>& out, std::string& error) {
   const std::string& a = arguments[i];
   std::string value;
   if (a.size() > name.size() && a[name.size()] == '=') {
     value = a.substr(name.size() + 1);
     if (value.empty()) {
-      error = "option " + name + " needs " + what;
+      error = base::Format(base::Translate(needs), name.c_str());
       return false;
     }
   } else {
     if (i + 1 >= arguments.size() || arguments[i + 1] == "--" || arguments[i + 1].empty()) {
-      error = "option " + a + " needs " + what;
+      error = base::Format(base::Translate(needs), a.c_str());
       return false;
     }
     value = arguments[++i];
@@ -51,14 +55,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
     } else if (a == "--version") {
       options.version = true;
     } else if (a == "-d" || IsOption(a, "--dir")) {
-      if (!TakeValue(arguments, i, a == "-d" ? "-d" : "--dir", "a directory", options.directory,
-                     options.error))
+      if (!TakeValue(arguments, i, a == "-d" ? "-d" : "--dir", N_("option %s needs a directory"),
+                     options.directory, options.error))
         return options;
     } else if (IsOption(a, "--place")) {
-      if (!TakeValue(arguments, i, "--place", "a place's name", options.place, options.error))
+      if (!TakeValue(arguments, i, "--place", N_("option %s needs a place's name"), options.place,
+                     options.error))
         return options;
     } else if (a.starts_with("-") && a.size() > 1 && !IsClockLetters(a)) {
-      options.error = "unknown option " + a;
+      options.error = base::Format(base::Translate("unknown option %s"), a.c_str());
       return options;
     } else {
       options.programArguments.push_back(a);  // the clock's letters

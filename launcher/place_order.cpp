@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/ascii.h"
+#include "base/text_format.h"
+#include "base/translation.h"
 #include "core/text_lines.h"
 #include "launcher/system_zone_name.h"
 
@@ -71,16 +73,13 @@ PlaceSearch FindPlace(const LocationTable& table, std::string_view name) {
 
 std::string PlaceNotFoundMessage(std::string_view name, const PlaceSearch& search,
                                  const std::string& file) {
-  std::string message = search.ambiguous
-                            ? "\"" + std::string(name) + "\" names several places in " + file +
-                                  "; give one exactly as it is written:\n"
-                            : "no place is named \"" + std::string(name) + "\" in " + file;
-  if (search.ambiguous) {
-    for (const std::string& n : search.close) message += "  " + n + "\n";
-    return message;
-  }
-  if (search.close.empty()) return message + "\n";
-  message += "; close matches:\n";
+  const std::string wanted(name);
+  const char* format =
+      search.ambiguous
+          ? base::Translate("\"%s\" names several places in %s; give one exactly as it is written:")
+      : search.close.empty() ? base::Translate("no place is named \"%s\" in %s")
+                             : base::Translate("no place is named \"%s\" in %s; close matches:");
+  std::string message = base::Format(format, wanted.c_str(), file.c_str()) + "\n";
   for (const std::string& n : search.close) message += "  " + n + "\n";
   return message;
 }

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "base/file_read.h"
+#include "base/text_format.h"
+#include "base/translation.h"
 #include "core/location_parser.h"
 #include "core/text_lines.h"
 #include "launcher/place_order.h"
@@ -35,7 +37,8 @@ std::string WriteTemporary(const fs::path& path, const std::string& text, mode_t
   std::string temp = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    error = "cannot write in " + path.parent_path().string() + ": " + std::strerror(errno);
+    error = base::Format(base::Translate("cannot write in %s: %s"),
+                         path.parent_path().string().c_str(), std::strerror(errno));
     return "";
   }
   ::fchmod(fd, mode);
@@ -50,7 +53,8 @@ std::string WriteTemporary(const fs::path& path, const std::string& text, mode_t
   const int writeErrno = errno;
   ::close(fd);
   if (!written) {
-    error = "cannot write " + path.string() + ": " + std::strerror(writeErrno);
+    error = base::Format(base::Translate("cannot write %s: %s"), path.c_str(),
+                         std::strerror(writeErrno));
     ::unlink(temp.c_str());
     return "";
   }
@@ -65,7 +69,8 @@ std::string WriteNewFile(const fs::path& path, const std::string& text) {
   const std::string temp = WriteTemporary(path, text, 0644, error);
   if (temp.empty()) return error;
   if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-    error = "cannot create " + path.string() + ": " + std::strerror(errno);
+    error =
+        base::Format(base::Translate("cannot create %s: %s"), path.c_str(), std::strerror(errno));
   }
   ::unlink(temp.c_str());
   return error;
@@ -118,7 +123,8 @@ std::string MakePrivateDirectory(const std::string& directory) {
   std::error_code made;
   if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), made);
   if (::mkdir(dir.c_str(), 0700) != 0) {
-    return "cannot make the directory " + dir.string() + ": " + std::strerror(errno);
+    return base::Format(base::Translate("cannot make the directory %s: %s"), dir.c_str(),
+                        std::strerror(errno));
   }
   ::chmod(dir.c_str(), 0700);  // whatever the umask took away
   return "";
@@ -127,15 +133,26 @@ std::string MakePrivateDirectory(const std::string& directory) {
 PlaceMove MovePlaceFirst(const std::string& path, const std::string& name) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
-    return {1, "cannot read " + path + ": " + std::strerror(errno) + "\n"};
+    return {
+        1, base::Format(base::Translate("cannot read %s: %s"), path.c_str(), std::strerror(errno)) +
+               "\n"};
   }
   if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) {
-    return {1, path + " is " + (S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file") +
-                   "; it is left as it is, and --place changes nothing\n"};
+    const char* format =
+        S_ISLNK(st.st_mode) ? base::Translate(
+                                  "%s is a symbolic link; it is left as it is, and --place changes "
+                                  "nothing")
+                            : base::Translate(
+                                  "%s is not a regular file; it is left as it is, and --place "
+                                  "changes nothing");
+    return {1, base::Format(format, path.c_str()) + "\n"};
   }
   std::optional<std::string> text = ReadShipped(path);
   if (!text) {
-    return {1, "cannot read " + path + " (or it is larger than 16 MiB); it is left as it is\n"};
+    return {1, base::Format(base::Translate("cannot read %s (or it is larger than 16 MiB); it is "
+                                            "left as it is"),
+                            path.c_str()) +
+                   "\n"};
   }
   static LocationTable table;  // large: kept off the stack
   ParseLocationText(*text, table);
@@ -147,7 +164,9 @@ PlaceMove MovePlaceFirst(const std::string& path, const std::string& name) {
   const std::string temp = WriteTemporary(path, moved, st.st_mode & 07777, error);
   if (temp.empty()) return {1, error + "\n"};
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path + ": " + std::strerror(errno) + "\n";
+    error =
+        base::Format(base::Translate("cannot replace %s: %s"), path.c_str(), std::strerror(errno)) +
+        "\n";
     ::unlink(temp.c_str());
     return {1, error};
   }
@@ -161,14 +180,19 @@ std::string CreateUserFiles(const std::string& directory, const std::string& dat
   fs::create_directories(dir, made);
   std::error_code ignored;
   if (!fs::is_directory(dir, ignored)) {
-    return "cannot make the directory " + dir.string() + (made ? ": " + made.message() : "");
+    return made ? base::Format(base::Translate("cannot make the directory %s: %s"), dir.c_str(),
+                               made.message().c_str())
+                : base::Format(base::Translate("cannot make the directory %s"), dir.c_str());
   }
   const fs::path shipped{dataDirectory};
   for (const char* name : {"zonalume.dat", "zonalume.ini"}) {
     const fs::path target = dir / name;
     if (Exists(target)) continue;
     std::optional<std::string> text = ReadShipped(shipped / name);
-    if (!text) return "cannot read the shipped file " + (shipped / name).string();
+    if (!text) {
+      return base::Format(base::Translate("cannot read the shipped file %s"),
+                          (shipped / name).c_str());
+    }
     if (tzValue && std::strcmp(name, "zonalume.ini") == 0) {
       *text = UserSettings(*text, *tzValue);
     }

@@ -22,14 +22,22 @@ zonalume.dat (NAME exactly, or the one place that matches without case).
 LETTERS go to the clock: c toggles the chime, s the seconds (also -c, -s).
 '
 home_id='neither HOME nor XDG_CONFIG_HOME is set; name a directory with --dir'
+option_id='unknown option %s'
+place_id='no place is named "%s" in %s'
+# A directory of the user's own whose list has no place near the name --place asks for.
+user_dir=$work/user
+mkdir -p "$user_dir"
+printf 'Tokyo:9\n' >"$user_dir/zonalume.dat"
 
 # Expected: the catalogue's text for LOCALE, the launcher's name filled in (as printf does).
-expect() {  # expect LOCALE MSGID
+expect() {  # expect LOCALE MSGID [ARGUMENT...]: the launcher's name fills each %s by default
   local text
   text=$(LC_ALL=$1 LANGUAGE='' TEXTDOMAINDIR=$locale_dir gettext -d zonalume -- "$2"; echo x)
   text=${text%x}
+  shift 2
+  [ $# -gt 0 ] || set -- zonalume-launch zonalume-launch
   # shellcheck disable=SC2059 # the catalogue's text is the format
-  printf "$text" zonalume-launch zonalume-launch
+  printf "$text" "$@"
 }
 
 check() {  # check LOCALE
@@ -43,6 +51,14 @@ ${want%x}"
   got=$(env -u LANGUAGE -u HOME -u XDG_CONFIG_HOME LC_ALL="$1" "$launcher" 2>&1)
   want="zonalume-launch: $(expect "$1" "$home_id")"
   [ "$got" = "$want" ] || fail "$1: the message reads '$got' instead of '$want'"
+  # An option error is one whole sentence, and so is a --place that finds nothing (the
+  # launcher stops before it starts the clock).
+  got=$(env -u LANGUAGE LC_ALL="$1" "$launcher" --bogus 2>&1 | head -n 1)
+  want="zonalume-launch: $(expect "$1" "$option_id" --bogus)"
+  [ "$got" = "$want" ] || fail "$1: the option error reads '$got' instead of '$want'"
+  got=$(env -u LANGUAGE LC_ALL="$1" "$launcher" --dir "$user_dir" --place Qqqqqqqq 2>&1)
+  want="zonalume-launch: $(expect "$1" "$place_id" Qqqqqqqq "$user_dir/zonalume.dat")"
+  [ "$got" = "$want" ] || fail "$1: the --place miss reads '$got' instead of '$want'"
 }
 
 # English under C, exactly as written in the source.
