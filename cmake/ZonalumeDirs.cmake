@@ -24,27 +24,26 @@ else()
        "/prefix/${ZL_INSTALL_DATA_DIR}")
 endif()
 
+# `out`: directory `to` as a program installed in directory `from` finds it, relative to its
+# own directory; `full` when either is absolute, as such a directory cannot move with the prefix.
+function(zl_runtime_dir out from to full)
+  if(IS_ABSOLUTE "${from}" OR IS_ABSOLUTE "${to}")
+    set(${out} "${full}" PARENT_SCOPE)
+  else()
+    file(RELATIVE_PATH relative "/prefix/${from}" "/prefix/${to}")
+    set(${out} "${relative}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The helper programs (the help viewer): in their own directory under libexec, found relative to
 # the program in the same way, or by their full path when a directory is absolute.
 set(ZL_INSTALL_HELPER_DIR "${CMAKE_INSTALL_LIBEXECDIR}/zonalume")
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBEXECDIR}")
-  set(ZL_RUNTIME_HELPER_DIR "${CMAKE_INSTALL_FULL_LIBEXECDIR}/zonalume")
-else()
-  file(RELATIVE_PATH ZL_RUNTIME_HELPER_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
-       "/prefix/${ZL_INSTALL_HELPER_DIR}")
-endif()
+zl_runtime_dir(ZL_RUNTIME_HELPER_DIR "${CMAKE_INSTALL_BINDIR}" "${ZL_INSTALL_HELPER_DIR}"
+               "${CMAKE_INSTALL_FULL_LIBEXECDIR}/zonalume")
 
-# The catalogues (po/): share/locale, found relative to the program as the data directory is.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LOCALEDIR}")
-  set(ZL_RUNTIME_LOCALE_DIR "${CMAKE_INSTALL_FULL_LOCALEDIR}")
-else()
-  file(RELATIVE_PATH ZL_RUNTIME_LOCALE_DIR "/prefix/${CMAKE_INSTALL_BINDIR}"
-       "/prefix/${CMAKE_INSTALL_LOCALEDIR}")
-endif()
-# The help viewer finds them relative to its own directory under libexec.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBEXECDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LOCALEDIR}")
-  set(ZL_HELPER_LOCALE_DIR "${CMAKE_INSTALL_FULL_LOCALEDIR}")
-else()
-  file(RELATIVE_PATH ZL_HELPER_LOCALE_DIR "/prefix/${ZL_INSTALL_HELPER_DIR}"
-       "/prefix/${CMAKE_INSTALL_LOCALEDIR}")
-endif()
+# The catalogues (po/): share/locale, found relative to the program as the data directory is,
+# and by the help viewer relative to its own directory under libexec.
+zl_runtime_dir(ZL_RUNTIME_LOCALE_DIR "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_LOCALEDIR}"
+               "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+zl_runtime_dir(ZL_HELPER_LOCALE_DIR "${ZL_INSTALL_HELPER_DIR}" "${CMAKE_INSTALL_LOCALEDIR}"
+               "${CMAKE_INSTALL_FULL_LOCALEDIR}")
