@@ -1,10 +1,11 @@
 #include "base/translation.h"
 
 #include <libintl.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <string>
+
+#include "base/program_directory.h"
 
 namespace base {
 namespace {
@@ -14,16 +15,6 @@ constexpr char kDomain[] = "zonalume";
 // Whether the messages' locale is one a catalogue may serve: not C, POSIX or C.<codeset>,
 // which are the English texts and look nothing up.
 bool g_active = false;
-
-// The directory of the running program, from /proc/self/exe; empty when it cannot be read.
-std::string ProgramDirectory() {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "";
-  const std::string exe(path, static_cast<std::size_t>(n));
-  const std::size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? "" : exe.substr(0, slash);
-}
 
 }  // namespace
 

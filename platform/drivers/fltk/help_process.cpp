@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/drivers/fltk/help/viewer_request.h"
+#include "platform/drivers/fltk/helper_path.h"
 
 extern char** environ;
 
@@ -47,7 +48,7 @@ std::string& ProgramOverride() {
   return path;
 }
 
-bool IsExecutable(const fs::path& path) {
+bool IsExecutable(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
@@ -55,15 +56,7 @@ bool IsExecutable(const fs::path& path) {
 // The viewer program, or empty when there is none.
 std::string ViewerProgram() {
   if (!ProgramOverride().empty()) return ProgramOverride();
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || !exe.has_parent_path()) return {};
-  const fs::path dir = exe.parent_path();
-  if (IsExecutable(dir / kViewerName)) return (dir / kViewerName).string();
-  const fs::path helpers{ZL_HELPER_DIR};
-  const fs::path installed =
-      ((helpers.is_absolute() ? helpers : dir / helpers) / kViewerName).lexically_normal();
-  return IsExecutable(installed) ? installed.string() : std::string();
+  return HelperPath(kViewerName, IsExecutable);
 }
 
 // Whether the process behind `pidfd` has ended, waiting at most `timeout`.

@@ -26,6 +26,12 @@ namespace {
 struct Style {
   std::string family;
   ZlTextStyle style;
+
+  // The module's style, naming this family (valid while this Style lives).
+  const ZlTextStyle* Text() {
+    style.family = family.c_str();
+    return &style;
+  }
 };
 
 Style StyleOf(Fl_Font face, Fl_Fontsize size) {
@@ -81,20 +87,16 @@ class ScriptTextDriver final : public Fl_Xlib_Graphics_Driver {
     xftColor.color =
         XRenderColor{static_cast<unsigned short>(r * 0x101), static_cast<unsigned short>(g * 0x101),
                      static_cast<unsigned short>(b * 0x101), 0xFFFF};
-    const Style s = StyleOf(Fl_Graphics_Driver::font(), size());
-    ZlTextStyle style = s.style;
-    style.family = s.family.c_str();
-    module->draw(draw, &xftColor, &style, str, length, x, y);
+    Style s = StyleOf(Fl_Graphics_Driver::font(), size());
+    module->draw(draw, &xftColor, s.Text(), str, length, x, y);
     XftDrawDestroy(draw);
   }
 
   double width(const char* str, int length) override {
     const ZlTextModule* module = ModuleFor(str, length);
     if (module == nullptr) return Fl_Xlib_Graphics_Driver::width(str, length);
-    const Style s = StyleOf(Fl_Graphics_Driver::font(), size());
-    ZlTextStyle style = s.style;
-    style.family = s.family.c_str();
-    return module->width(fl_display, fl_screen, &style, str, length);
+    Style s = StyleOf(Fl_Graphics_Driver::font(), size());
+    return module->width(fl_display, fl_screen, s.Text(), str, length);
   }
 
   double width(unsigned int c) override {
@@ -142,20 +144,16 @@ bool NeedsTextModule(std::string_view text) {
 bool DrawWithTextModule(XftDraw* draw, const XftColor& color, std::string_view text, int x, int y) {
   const ZlTextModule* module = TheTextModule();
   if (module == nullptr) return false;
-  const Style s = StyleOf(fl_font(), fl_size());
-  ZlTextStyle style = s.style;
-  style.family = s.family.c_str();
-  module->draw(draw, &color, &style, text.data(), static_cast<int>(text.size()), x, y);
+  Style s = StyleOf(fl_font(), fl_size());
+  module->draw(draw, &color, s.Text(), text.data(), static_cast<int>(text.size()), x, y);
   return true;
 }
 
 bool TextModuleRuns(std::string_view text, ZlTextRunSink sink, void* context) {
   const ZlTextModule* module = TheTextModule();
   if (module == nullptr || fl_display == nullptr) return false;
-  const Style s = StyleOf(fl_font(), fl_size());
-  ZlTextStyle style = s.style;
-  style.family = s.family.c_str();
-  module->runs(fl_display, fl_screen, &style, text.data(), static_cast<int>(text.size()), sink,
+  Style s = StyleOf(fl_font(), fl_size());
+  module->runs(fl_display, fl_screen, s.Text(), text.data(), static_cast<int>(text.size()), sink,
                context);
   return true;
 }

@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/drivers/fltk/helper_path.h"
 #include "platform/drivers/fltk/text_module.h"
 
 namespace platform::fltk {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kModuleName = "zonalume-text.so";
 
@@ -24,18 +23,17 @@ bool& Loaded() {
   return loaded;
 }
 
-// Beside the program (the build tree), else in the helper directory it is installed in.
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// Beside the program (the build tree), else in the helper directory it is installed in; the
+// bare name (the loader's own search, and its error) when neither has it.
 std::string ModulePath() {
   if (!PathOverride().empty()) return PathOverride();
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || !exe.has_parent_path()) return kModuleName;
-  const fs::path dir = exe.parent_path();
-  if (fs::is_regular_file(dir / kModuleName, ec)) return (dir / kModuleName).string();
-  const fs::path helpers{ZL_HELPER_DIR};
-  return ((helpers.is_absolute() ? helpers : dir / helpers) / kModuleName)
-      .lexically_normal()
-      .string();
+  const std::string path = HelperPath(kModuleName, IsFile);
+  return path.empty() ? kModuleName : path;
 }
 
 const ZlTextModule* Load() {

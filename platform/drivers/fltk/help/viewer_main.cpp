@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/program_directory.h"
 #include "base/translation.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/help/viewer.h"
@@ -74,8 +75,9 @@ void Readable(int, void* data) {
 // (as both are built), else those of the installed helpers' directory.
 const char* LocaleDirectory() {
   std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && std::filesystem::exists(exe.parent_path() / "zonalume", ec)) return ZL_LOCALE_DIR;
+  if (std::filesystem::exists(std::filesystem::path(base::ProgramDirectory()) / "zonalume", ec)) {
+    return ZL_LOCALE_DIR;
+  }
   return ZL_HELPER_LOCALE_DIR;
 }
 
