@@ -63,7 +63,13 @@ dialog "the About box" '^About Zonalume' alt+h a
 dialog "the Location dialog" '^Select a Location$' alt+l
 ticks "Location closed"
 
-# A new window manager; Alt+F4 through it closes the clock.
+# A new window manager; Alt+F4 through it closes the clock. The dead manager's properties stay
+# behind (the active window on the root, the frame extents on the clock), so they are removed
+# first: the waits below then see the new manager's own. Keys sent before it frames the clock
+# could reach it half-grabbed (Alt without F4 opens the clock's menu, which then holds the
+# keyboard).
+xprop -root -remove _NET_ACTIVE_WINDOW
+xprop -id "$wid" -remove _NET_FRAME_EXTENTS
 openbox --sm-disable >/dev/null 2>&1 &
 zl_wm=$!
 wait_until "the new window manager to frame the clock" "$ZL_WAIT_SECONDS" \
