@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what scripts/build-package.sh left in OUT_DIR: lintian --pedantic on the source and
 # binary packages reports no error and no warning (the information tags it prints are
-# explained in README), and `dpkg -x` of the .deb holds exactly the files `cmake --install`
+# explained in docs/BUILDING.md), and `dpkg -x` of the .deb holds exactly the files `cmake --install`
 # puts in place (tests/install/installed_files.txt, which the install test checks).
 #
 # usage: scripts/check-package.sh OUT_DIR
