@@ -1,33 +1,14 @@
 # The desktop files: the launcher's menu entry, the AppStream metainfo, the icon in the hicolor
-# theme (desktop/zonalume.svg, and PNGs the build renders from it and from the small sizes' own
-# drawings) and the manual pages.
+# theme (desktop/zonalume.svg, and the PNGs the build renders from it and from the small sizes'
+# own drawings) and the manual pages.
 set(ZL_APP_ID "io.github.zonalume.zonalume")
 set(ZL_DESKTOP_DIR "${PROJECT_SOURCE_DIR}/desktop")
 set(ZL_DESKTOP_BUILD "${PROJECT_BINARY_DIR}/desktop")
-set(ZL_ICON_SVG "${ZL_DESKTOP_DIR}/zonalume.svg")
-
-# rsvg-convert (found in resources/CMakeLists.txt) renders the icon at each size the theme lists:
-# the small sizes from drawings of their own (desktop/zonalume-SIZE.svg, in whole pixels), the
-# others from the scalable drawing.
-set(ZL_ICON_SIZES 16 24 32 48 64 128 256)
-set(ZL_ICON_PNGS "")
+# The icon's PNG files, rendered by cmake/ZonalumeIcons.cmake, at each size the theme lists.
 foreach(size ${ZL_ICON_SIZES})
-  set(png "${ZL_DESKTOP_BUILD}/icons/${size}x${size}/zonalume.png")
-  set(svg "${ZL_DESKTOP_DIR}/zonalume-${size}.svg")
-  if(NOT EXISTS ${svg})
-    set(svg ${ZL_ICON_SVG})
-  endif()
-  add_custom_command(
-    OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZL_DESKTOP_BUILD}/icons/${size}x${size}
-    COMMAND ${ZL_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${svg}
-    DEPENDS ${svg}
-    COMMENT "Rendering the ${size}x${size} desktop icon"
-    VERBATIM)
-  list(APPEND ZL_ICON_PNGS ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${ZL_ICON_PNG_${size}}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(desktop_icons ALL DEPENDS ${ZL_ICON_PNGS})
 install(FILES ${ZL_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The menu entry and the metainfo with every catalogue's translations merged in (msgfmt, from
