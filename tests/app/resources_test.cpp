@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/api/resources.h"
 #include "resources/tools/icon_source.h"
@@ -21,16 +24,41 @@ const IconResource* FindIcon(const char* name) {
   return nullptr;
 }
 
-bool MaskBit(const IconImage& img, int x, int y) {
-  int rowBytes = (img.width + 7) / 8;
-  return (img.mask[y * rowBytes + x / 8] >> (7 - x % 8)) & 1;
-}
+// One image of tests/app/fixtures/globe_icon.txt (made by make_globe_icon.py beside it).
+struct FixtureImage {
+  int width = 0, height = 0, colours = 0, bits = 0;
+  std::vector<COLORREF> palette;
+  std::vector<BYTE> pixels, mask;
+};
 
-int PixelIndex(const IconImage& img, int x, int y) {
-  int perByte = 8 / img.bitsPerPixel;
-  int rowBytes = (img.width + perByte - 1) / perByte;
-  int shift = 8 - img.bitsPerPixel * (x % perByte + 1);
-  return (img.pixels[y * rowBytes + x / perByte] >> shift) & ((1 << img.bitsPerPixel) - 1);
+std::vector<FixtureImage> ReadIconFixture(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<FixtureImage> images;
+  std::vector<BYTE>* rows = nullptr;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word.empty() || word[0] == '#') continue;
+    if (word == "image") {
+      images.emplace_back();
+      FixtureImage& im = images.back();
+      words >> im.width >> im.height >> im.colours >> im.bits;
+      rows = nullptr;
+    } else if (word == "palette") {
+      for (std::string rgb; words >> rgb;) {
+        unsigned long v = std::stoul(rgb, nullptr, 16);
+        images.back().palette.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+      }
+    } else if (word == "pixels" || word == "mask") {
+      rows = word == "pixels" ? &images.back().pixels : &images.back().mask;
+    } else if (rows != nullptr) {
+      for (std::size_t i = 0; i + 1 < word.size(); i += 2) {
+        rows->push_back(static_cast<BYTE>(std::stoul(word.substr(i, 2), nullptr, 16)));
+      }
+    }
+  }
+  return images;
 }
 
 // A PNG file's width and height, from its IHDR chunk (0 when the bytes are not a PNG file).
@@ -59,26 +87,32 @@ TEST(GlobeIcon, CarriesTheDesktopGlobeAsPngFilesOf16_32And48Pixels) {
   }
 }
 
-TEST(GlobeIcon, HasAMonochromeAn8AndA16ColourImageOfARoundGlobe) {
+// The compiled images, byte for byte, against the fixture that an independent program wrote
+// from the icon's source.
+TEST(GlobeIcon, ImagesAreTheSourcesPackedAsTheFixtureHasThem) {
   const IconResource* globe = FindIcon("GLOBE");
   ASSERT_NE(globe, nullptr);
-  ASSERT_EQ(globe->count, 3);
-  const int colours[] = {2, 8, 16};
-  const int bits[] = {1, 4, 4};
-  for (int i = 0; i < 3; ++i) {
+  const std::vector<FixtureImage> fixture = ReadIconFixture(ZL_TEST_FIXTURE_DIR "/globe_icon.txt");
+  ASSERT_FALSE(fixture.empty()) << "the fixture is read";
+  ASSERT_EQ(globe->count, static_cast<int>(fixture.size()));
+  for (int i = 0; i < globe->count; ++i) {
     const IconImage& img = globe->images[i];
+    const FixtureImage& want = fixture[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(img.width, 32);
-    EXPECT_EQ(img.height, 32);
-    EXPECT_EQ(img.colorCount, colours[i]);
-    EXPECT_EQ(img.bitsPerPixel, bits[i]);
-    // Transparent corners, an opaque middle, and no colour beyond those it is listed for.
-    EXPECT_TRUE(MaskBit(img, 0, 0));
-    EXPECT_TRUE(MaskBit(img, 31, 31));
-    EXPECT_FALSE(MaskBit(img, 16, 16));
-    for (int y = 0; y < 32; ++y) {
-      for (int x = 0; x < 32; ++x) ASSERT_LT(PixelIndex(img, x, y), img.colorCount);
-    }
+    ASSERT_EQ(img.width, want.width);
+    ASSERT_EQ(img.height, want.height);
+    ASSERT_EQ(img.bitsPerPixel, want.bits);
+    EXPECT_EQ(img.colorCount, want.colours);
+    // The fixture holds whole rows of its size, so no more is read of the compiled arrays than
+    // they hold.
+    const auto rows = static_cast<std::size_t>(want.height);
+    ASSERT_EQ(want.pixels.size(),
+              rows * static_cast<std::size_t>((want.width * want.bits + 7) / 8));
+    ASSERT_EQ(want.mask.size(), rows * static_cast<std::size_t>((want.width + 7) / 8));
+    ASSERT_LE(want.palette.size(), static_cast<std::size_t>(img.colorCount));
+    EXPECT_EQ(std::vector<COLORREF>(img.palette, img.palette + want.palette.size()), want.palette);
+    EXPECT_EQ(std::vector<BYTE>(img.pixels, img.pixels + want.pixels.size()), want.pixels);
+    EXPECT_EQ(std::vector<BYTE>(img.mask, img.mask + want.mask.size()), want.mask);
   }
 }
 
