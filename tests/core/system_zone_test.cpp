@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
@@ -160,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Zones that count leap seconds (right/) as TZ read as civil time, as the system clock counts
 // none: the offset and daylight hour of the same zone without them, by the C library, on both
 // sides of switches. (Their data ends where the leap-second table expires, in mid 2026 here,
-// with no closing rule: after that the last offset holds, for the C library too.)
+// with no closing rule: after that the last offset holds, for the C library too.) The zones are
+// those zic -L compiled into the build tree (make_leap_zones.sh), and the system's own where it
+// has them.
 class LeapSecondZoneTable : public ::testing::TestWithParam<StandardCase> {};
 
 TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
@@ -172,16 +175,18 @@ TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
   }
   const std::string right = ":right/" + std::string(c.tz + 1);
   const char* tzdir = std::getenv("TZDIR");
-  const std::string dir = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
-  if (!std::filesystem::exists(dir + "/" + right.substr(1))) {
-    GTEST_SKIP() << "no leap-second zone files in " << dir
-                 << " (Debian 13 and later: tzdata-legacy)";
+  const std::string system = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+  std::vector<std::string> dirs = {ZL_LEAP_ZONES};
+  if (std::filesystem::exists(system + "/" + right.substr(1))) dirs.push_back(system);
+  for (const std::string& dir : dirs) {
+    SCOPED_TRACE(dir);
+    ScopedEnv zoneDir{"TZDIR", dir};
+    const TimeZone* zone = SystemZoneLookup(right)->Zone();
+    ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
+    EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
+    ScopedEnv tz{"TZ", right};
+    EXPECT_EQ(ClockDaylight(c.utc), expected > c.standardSeconds);
   }
-  const TimeZone* zone = SystemZoneLookup(right)->Zone();
-  ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
-  EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
-  ScopedEnv tz{"TZ", right};
-  EXPECT_EQ(ClockDaylight(c.utc), expected > c.standardSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
