@@ -13,8 +13,9 @@ local_seconds LocalStandardTime(sys_seconds utc, int hoursWest) {
   return local_seconds{utc.time_since_epoch()} - hours{hoursWest};
 }
 
-}  // namespace
-
+// The fixed calendar of the convention, judged on local standard time: every day of May to
+// September; April from 02:00 on its first Sunday (before 1987: its last Sunday); October up
+// to 01:59:59 on its last Sunday; never in the other months.
 bool ClassicDaylightAt(local_seconds standardTime) {
   const local_days day = floor<days>(standardTime);
   const year_month_day date{day};
@@ -33,6 +34,8 @@ bool ClassicDaylightAt(local_seconds standardTime) {
   }
   return false;
 }
+
+}  // namespace
 
 local_days RuleDate(const TransitionRule& rule, year y) {
   switch (rule.kind) {
@@ -53,6 +56,11 @@ local_days RuleDate(const TransitionRule& rule, year y) {
   return local_days{y / January / 1};
 }
 
+namespace {
+
+// Daylight time by explicit rules: from the start switch (local standard time) to the end
+// switch (local daylight time) of the UTC instant's year, or outside them when the start falls
+// after the end, as in the southern hemisphere.
 bool RulesDaylightAt(const DaylightRules& rules, int hoursWest, sys_seconds utc) {
   // The switches of the UTC instant's year alone, as the C library and Python read the rules:
   // daylight time between them, or, when the start comes after the end (the southern
@@ -68,6 +76,8 @@ bool RulesDaylightAt(const DaylightRules& rules, int hoursWest, sys_seconds utc)
   if (start < end) return start <= utc && utc < end;
   return !(end <= utc && utc < start);
 }
+
+}  // namespace
 
 bool DaylightInEffect(const LocalZone& zone, sys_seconds utc) {
   if (!zone.hasDaylight) return false;
