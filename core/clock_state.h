@@ -14,7 +14,7 @@ struct ClockState {
   std::int16_t titleLength = 34;     // characters in the last title (first width x 10)
   char chosenName[80] = {};          // the text last taken from the Location list
   char helpPath[128] = {};           // the help file path built at start
-  // The tooltip's line about the system clock (ClockSyncNote), from the kernel's status read
+  // The tooltip's line about the system clock (ClockStatusNote), from the kernel's status read
   // at the first paint and then once a minute.
   char clockNote[256] = {};
   bool clockNoteRead = false;

@@ -1,13 +1,13 @@
-// The tooltip's line about the system clock. The kernel's status is read at the first paint
+// The tooltip's line about the system clock. The system's status is read at the first paint
 // and then at the first paint a minute or more later (or after the clock was set back): one
 // system call a minute, in a paint that comes anyway.
 #include <chrono>
 #include <cstring>
 
 #include "core/clock_state.h"
-#include "core/clock_sync.h"
+#include "core/clock_status_note.h"
 #include "core/utc_clock.h"
-#include "platform/api/clock_sync.h"
+#include "platform/api/system_clock.h"
 #include "shell/shell.h"
 
 const char* ClockNote() {
@@ -16,11 +16,11 @@ const char* ClockNote() {
   if (g_clockState.clockNoteRead && since >= 0 && since < 60) return g_clockState.clockNote;
   g_clockState.clockNoteRead = true;
   g_clockState.clockNoteReadAt = now;
-  CLOCKSYNC status{};
+  CLOCKSTATUS status{};
   // Where the system does not tell, nothing is said.
-  ClockSyncText note{};
-  if (GetClockSync(&status)) {
-    note = ClockSyncNote({status.synchronised != FALSE, status.maxErrorMicroseconds});
+  ClockStatusNoteText note{};
+  if (GetClockStatus(&status)) {
+    note = ClockStatusNote(status.synchronised != FALSE, status.maxErrorMicroseconds);
   }
   static_assert(sizeof g_clockState.clockNote == sizeof note.text);
   std::memcpy(g_clockState.clockNote, note.text, sizeof g_clockState.clockNote);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/api/clock_sync.h"
 #include "platform/api/resources.h"
+#include "platform/api/system_clock.h"
 #include "platform/api/win_api.h"
 #include "platform/drivers/driver.h"
 #include "platform/model/list_box.h"
@@ -111,7 +111,7 @@ struct Model {
   std::vector<Timer> timers;
   int timerLimit = 16;
   // A test's stand-in for the kernel's clock status (empty: the kernel is asked).
-  std::function<BOOL(CLOCKSYNC*)> clockSyncForTesting;
+  std::function<BOOL(CLOCKSTATUS*)> clockStatusForTesting;
 
   std::vector<MessageBoxState*> messageBoxes;
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/api/clock_sync.h"
+#include "platform/api/system_clock.h"
 
 namespace platform {
 
@@ -11,9 +11,9 @@ namespace platform {
 inline constexpr int kDefaultTimerLimit = 16;
 void SetTimerLimitForTesting(int limit);
 
-// Answers GetClockSync in place of the kernel (an empty function: the kernel again; reset by
+// Answers GetClockStatus in place of the kernel (an empty function: the kernel again; reset by
 // UseDriver). The source fills the status and returns TRUE, or returns FALSE for a refusal.
-using ClockSyncSource = std::function<BOOL(CLOCKSYNC*)>;
-void SetClockSyncForTesting(ClockSyncSource source);
+using ClockStatusSource = std::function<BOOL(CLOCKSTATUS*)>;
+void SetClockStatusForTesting(ClockStatusSource source);
 
 }  // namespace platform

@@ -66,8 +66,8 @@ HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds 
   driver_->SetRunLimit(start + runFor);
   platform::UseDriver(&*driver_);
   // A clock kept in step, whatever this machine's is; a test that says otherwise injects its own.
-  platform::SetClockSyncForTesting([](CLOCKSYNC* status) {
-    *status = CLOCKSYNC{TRUE, 20'000};
+  platform::SetClockStatusForTesting([](CLOCKSTATUS* status) {
+    *status = CLOCKSTATUS{TRUE, 20'000};
     return TRUE;
   });
   // The core asks for "now" once per paint, which makes it the place to sample what is open.

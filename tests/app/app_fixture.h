@@ -1,7 +1,7 @@
 // A fixture that runs the whole program under the headless driver: its own temporary working
 // directory with small data files, a TZ guard, the C locale, reset static state, the core's UTC
-// seam reading the driver's virtual clock, a system clock kept in step (GetClockSync), and a probe
-// that samples the open dialogs and the main window's frame at every paint.
+// seam reading the driver's virtual clock, a system clock kept in step (GetClockStatus), and a
+// probe that samples the open dialogs and the main window's frame at every paint.
 #pragma once
 
 #include <gtest/gtest.h>

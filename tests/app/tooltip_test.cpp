@@ -58,11 +58,11 @@ TEST_F(TooltipTest, SaysWhileTheSystemClockIsNotSynchronised) {
   WriteLocations({"Lima:-5"});
   StartDriver(JanuaryAt(12, 0, 0), 150s).PointAtMainClient(true);
   std::vector<TimePoint> reads;
-  platform::SetClockSyncForTesting([&](CLOCKSYNC* status) {
+  platform::SetClockStatusForTesting([&](CLOCKSTATUS* status) {
     reads.push_back(driver().Now());
     // Taken in hand by a time service at 12:01:30.
-    *status = driver().Now() < JanuaryAt(12, 1, 30) ? CLOCKSYNC{FALSE, 16'000'000}
-                                                    : CLOCKSYNC{TRUE, 2'000};
+    *status = driver().Now() < JanuaryAt(12, 1, 30) ? CLOCKSTATUS{FALSE, 16'000'000}
+                                                    : CLOCKSTATUS{TRUE, 2'000};
     return TRUE;
   });
   EXPECT_EQ(Run(), 0);
@@ -80,7 +80,7 @@ TEST_F(TooltipTest, SaysWhileTheSystemClockIsNotSynchronised) {
 TEST_F(TooltipTest, WhereTheSystemDoesNotTellTheDateAlone) {
   WriteLocations({"Lima:-5"});
   StartDriver(JanuaryAt(12, 0, 0), 3s).PointAtMainClient(true);
-  platform::SetClockSyncForTesting([](CLOCKSYNC*) { return FALSE; });
+  platform::SetClockStatusForTesting([](CLOCKSTATUS*) { return FALSE; });
   EXPECT_EQ(Run(), 0);
 
   EXPECT_EQ(MainWindow().tooltips,

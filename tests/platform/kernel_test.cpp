@@ -2,7 +2,7 @@
 // system clock's status.
 #include <filesystem>
 
-#include "platform/api/clock_sync.h"
+#include "platform/api/system_clock.h"
 #include "platform/model/test_hooks.h"
 #include "tests/platform/platform_fixture.h"
 
@@ -30,11 +30,11 @@ TEST(KernelTest, LstrcatAppends) {
 
 // The kernel keeps its bound on the clock's error between 0 and 16 s, and a clock whose bound
 // has reached 16 s is unsynchronised; a test's stand-in answers in its place.
-TEST(KernelTest, ClockSyncIsTheKernelsStatusOrTheStandIns) {
-  platform::SetClockSyncForTesting({});
-  EXPECT_EQ(GetClockSync(nullptr), FALSE);
-  CLOCKSYNC status{TRUE, -1};
-  if (GetClockSync(&status)) {
+TEST(KernelTest, ClockStatusIsTheKernelsStatusOrTheStandIns) {
+  platform::SetClockStatusForTesting({});
+  EXPECT_EQ(GetClockStatus(nullptr), FALSE);
+  CLOCKSTATUS status{TRUE, -1};
+  if (GetClockStatus(&status)) {
     EXPECT_GE(status.maxErrorMicroseconds, 0);
     EXPECT_LE(status.maxErrorMicroseconds, 16'000'000);
     if (status.maxErrorMicroseconds == 16'000'000) {
@@ -44,18 +44,18 @@ TEST(KernelTest, ClockSyncIsTheKernelsStatusOrTheStandIns) {
     EXPECT_EQ(status.maxErrorMicroseconds, -1) << "a refusal changed the status";
   }
 
-  platform::SetClockSyncForTesting([](CLOCKSYNC*) { return FALSE; });
-  status = CLOCKSYNC{TRUE, 7};
-  EXPECT_EQ(GetClockSync(&status), FALSE);
+  platform::SetClockStatusForTesting([](CLOCKSTATUS*) { return FALSE; });
+  status = CLOCKSTATUS{TRUE, 7};
+  EXPECT_EQ(GetClockStatus(&status), FALSE);
   EXPECT_EQ(status.maxErrorMicroseconds, 7);
-  platform::SetClockSyncForTesting([](CLOCKSYNC* s) {
-    *s = CLOCKSYNC{FALSE, 250'000};
+  platform::SetClockStatusForTesting([](CLOCKSTATUS* s) {
+    *s = CLOCKSTATUS{FALSE, 250'000};
     return TRUE;
   });
-  EXPECT_EQ(GetClockSync(&status), TRUE);
+  EXPECT_EQ(GetClockStatus(&status), TRUE);
   EXPECT_EQ(status.synchronised, FALSE);
   EXPECT_EQ(status.maxErrorMicroseconds, 250'000);
-  platform::SetClockSyncForTesting({});
+  platform::SetClockStatusForTesting({});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/clock_sync.h"
+#include "core/clock_status_note.h"
 
 #include <cstdio>
 
@@ -37,18 +37,18 @@ void FormatBound(std::int64_t micros, char* out, std::size_t size) {
 
 }  // namespace
 
-ClockSyncText ClockSyncNote(const ClockSyncStatus& status) {
-  ClockSyncText note{};
-  const std::int64_t error = status.maxErrorMicroseconds;
-  if (status.synchronised && error <= kSecond) return note;
+ClockStatusNoteText ClockStatusNote(bool synchronised, std::int64_t maxErrorMicroseconds) {
+  ClockStatusNoteText note{};
+  const std::int64_t error = maxErrorMicroseconds;
+  if (synchronised && error <= kSecond) return note;
   char bound[32] = "";
   if (error > 0) FormatBound(error, bound, sizeof bound);
-  if (!status.synchronised && error > 0) {
+  if (!synchronised && error > 0) {
     std::snprintf(
         note.text, sizeof note.text,
         base::Translate("The system clock is not synchronised (it may be off by up to %s)."),
         bound);
-  } else if (!status.synchronised) {
+  } else if (!synchronised) {
     std::snprintf(note.text, sizeof note.text, "%s",
                   base::Translate("The system clock is not synchronised."));
   } else {

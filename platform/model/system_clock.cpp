@@ -1,6 +1,6 @@
-// The system clock's state, as the kernel keeps it: adjtimex with no modes only reads, and
+// The system clock's status, as the kernel keeps it: adjtimex with no modes only reads, and
 // needs no privilege.
-#include "platform/api/clock_sync.h"
+#include "platform/api/system_clock.h"
 
 #include <sys/timex.h>
 
@@ -9,9 +9,9 @@
 #include "platform/model/model_state.h"
 #include "platform/model/test_hooks.h"
 
-BOOL GetClockSync(CLOCKSYNC* status) {
+BOOL GetClockStatus(CLOCKSTATUS* status) {
   if (status == nullptr) return FALSE;
-  const auto& injected = platform::model::State().clockSyncForTesting;
+  const auto& injected = platform::model::State().clockStatusForTesting;
   if (injected) return injected(status);
   timex tx{};
   tx.modes = 0;
@@ -24,8 +24,8 @@ BOOL GetClockSync(CLOCKSYNC* status) {
 
 namespace platform {
 
-void SetClockSyncForTesting(ClockSyncSource source) {
-  model::State().clockSyncForTesting = std::move(source);
+void SetClockStatusForTesting(ClockStatusSource source) {
+  model::State().clockStatusForTesting = std::move(source);
 }
 
 }  // namespace platform
