@@ -10,11 +10,10 @@
 #include <string>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 #include "core/location_parser.h"
 #include "core/location_table.h"
+#include "core/place_clock.h"
 #include "core/place_date.h"
-#include "core/utc_clock.h"
 
 namespace {
 
@@ -53,25 +52,23 @@ void BM_LoadHundredLineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHundredLineFile);
 
-// One paint's work in the core: compute, chime test, format, the tooltip's date. TZ is re-read
-// each time; a place's zone is looked up once, at the first tick, and kept.
+// One paint's work in the core: the place clock at an instant (time, chime, digits), and the
+// tooltip's date. TZ is re-read each time; a place's zone is looked up once, at the first tick,
+// and kept.
 void Tick(benchmark::State& state, const char* tz, const char* placeZone = "") {
   ::setenv("TZ", tz, 1);
   std::chrono::sys_seconds instant =
       std::chrono::sys_days{std::chrono::year{2024} / 10 / 27} + std::chrono::hours{6};
-  SetUtcSource([&instant] { return instant += std::chrono::seconds{1}; });
   g_clockState.currentOffset = 5.75f;
   std::snprintf(g_clockState.currentZone, sizeof g_clockState.currentZone, "%s", placeZone);
   for (auto _ : state) {
-    LocationTime t = ComputeLocationTime();
-    benchmark::DoNotOptimize(IsChimeMoment(t.hour, t.minute, t.second));
-    ClockText text = FormatClockText(t.hour, t.minute, t.second);
-    benchmark::DoNotOptimize(text);
-    PlaceDateText date = ComputePlaceDate();
+    instant += std::chrono::seconds{1};
+    const PlaceClock clock = PlaceClockAt(instant);
+    benchmark::DoNotOptimize(clock);
+    PlaceDateText date = PlaceDate(clock.date);
     benchmark::DoNotOptimize(date);
   }
   g_clockState.currentZone[0] = '\0';
-  SetUtcSource(nullptr);
 }
 void BM_TickFixedCalendar(benchmark::State& state) {
   Tick(state, "EST5EDT");

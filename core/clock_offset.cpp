@@ -1,6 +1,8 @@
 #include "core/clock_offset.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 int OffsetMinutes(float offsetHours) {
   // Exact in double: fmod is exact, and a float's fraction times 60 needs at most 30 bits.
@@ -9,4 +11,22 @@ int OffsetMinutes(float offsetHours) {
   const int wholeHours = static_cast<int>(offset);                           // -23..23
   const int offsetMinutes = static_cast<int>((offset - wholeHours) * 60.0);  // -59..59
   return wholeHours * 60 + offsetMinutes;
+}
+
+std::chrono::seconds FixedOffset(float offsetHours, bool daylightFlag) {
+  return std::chrono::minutes{OffsetMinutes(offsetHours) + (daylightFlag ? 60 : 0)};
+}
+
+UtcOffsetText UtcOffsetName(std::chrono::seconds offset) {
+  const long long total = std::llabs(offset.count());
+  const char sign = offset.count() < 0 ? '-' : '+';
+  UtcOffsetText name{};
+  if (total % 60 != 0) {
+    std::snprintf(name.text, sizeof name.text, "UTC%c%02lld:%02lld:%02lld", sign, total / 3600,
+                  total / 60 % 60, total % 60);
+  } else {
+    std::snprintf(name.text, sizeof name.text, "UTC%c%02lld:%02lld", sign, total / 3600,
+                  total / 60 % 60);
+  }
+  return name;
 }

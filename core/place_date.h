@@ -3,27 +3,25 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
-#include "core/zone_database.h"
+// What the date is made of at one instant (PlaceClockAt gives them at each paint, cheaply; the
+// text is made from them only when the tooltip wants it).
+struct PlaceDateParts {
+  std::chrono::sys_seconds local;  // the place's time, counted as if it were UTC
+  std::chrono::seconds offset{};   // from UTC, the user's daylight hour included where it counts
+  std::string_view abbreviation;   // the zone's ("NZDT", "+0545"); empty for a fixed offset
+  std::string_view notes;          // why a zone named cannot be used, one a line; or empty
+};
 
 // Weekday, day, month and year at the place in the user's language (LongDate), then its zone:
-// the zone's abbreviation and its offset from UTC now. An abbreviation that is itself an offset
-// ("+0545") is left out. A place whose zone was not found has a second line saying why
-// (PlaceZoneNote), and a place that follows the user's own zone, when TZ names one that cannot
-// be used, a line saying so (OwnZoneNote). Valid UTF-8, at most 191 bytes.
+// the zone's abbreviation and its offset from UTC (UtcOffsetName). An abbreviation that is itself
+// an offset ("+0545") is left out. The notes follow, each on a line of its own. Valid UTF-8, at
+// most 191 bytes.
 struct PlaceDateText {
   char text[192];
 };
 
-// The date in `zone` at a UTC instant, by the zone's own rules.
-PlaceDateText ZoneDateAt(std::chrono::sys_seconds utc, const TimeZone& zone);
-
-// The date at `offsetHours` east of UTC, one hour later when `daylightFlag` is set, reckoned as
-// the clock's time is (the offset reduced modulo 24 hours, its minutes truncated); the zone
-// reads "UTC+05:45", the daylight hour included.
-PlaceDateText OffsetDateAt(std::chrono::sys_seconds utc, float offsetHours, bool daylightFlag);
-
-// The date now at the place shown: its zone's when the database holds it, else its offset's
-// with the local daylight hour (as ComputeLocationTime reckons the time), and then, for a zone
-// named but not found, the line that says why.
-PlaceDateText ComputePlaceDate();
+// The text of `parts`, made again only when the place's day, offset, abbreviation or notes
+// differ from the last call's: asked once a second, it is made once a day.
+PlaceDateText PlaceDate(const PlaceDateParts& parts);

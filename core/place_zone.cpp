@@ -98,13 +98,6 @@ const ZoneLookup& FindPlaceZone(std::string_view name) {
   return recent.For(name);
 }
 
-LocationTime ZoneTimeAt(sys_seconds utc, const TimeZone& zone) {
-  const CivilSecond local = ZoneInfoAt(zone, utc.time_since_epoch().count()).cs;
-  return LocationTime{static_cast<std::int16_t>(local.hour()),
-                      static_cast<std::int16_t>(local.minute()),
-                      static_cast<std::int16_t>(local.second())};
-}
-
 std::string PlaceProblem(std::string_view zoneName, const ZoneLookup& lookup) {
   if (zoneName.starts_with("right/") && zoneName.size() > 6) {
     return "counts leap seconds, which the clock does not: name \"" +
@@ -128,13 +121,10 @@ std::string PlaceZoneNote(std::string_view zoneName, const ZoneLookup& lookup) {
 
 std::string PlaceZoneWarning(std::string_view zoneName, std::string_view placeName,
                              float offsetHours, const ZoneLookup& lookup) {
-  const int total = OffsetMinutes(offsetHours);
-  char offset[16];
-  std::snprintf(offset, sizeof offset, "UTC%c%02d:%02d", total < 0 ? '-' : '+',
-                std::abs(total) / 60, std::abs(total) % 60);
+  const UtcOffsetText offset = UtcOffsetName(FixedOffset(offsetHours, false));
   std::string line = "zonalume: zone \"" + PrintableName(zoneName) + "\"";
   if (!placeName.empty()) line += " of " + PrintableName(placeName);
-  return line + " " + PlaceProblem(zoneName, lookup) + "; showing " + offset +
+  return line + " " + PlaceProblem(zoneName, lookup) + "; showing " + offset.text +
          " and your daylight hour";
 }
 

@@ -2,11 +2,9 @@
 // place names is read, never the whole database, and TZ is never touched.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
-#include "core/clock_text.h"
 #include "core/zone_database.h"
 
 // Whether `name` may be looked up at all: 1 to 64 bytes, not a path (no leading '/', no ".."
@@ -23,9 +21,6 @@ bool IsListedZoneName(std::string_view name);
 // not listed is missing from the database without a look. Asking again for the place shown
 // (once a tick) costs two comparisons.
 const ZoneLookup& FindPlaceZone(std::string_view name);
-
-// The time of day in `zone` at a UTC instant, by the zone's own rules.
-LocationTime ZoneTimeAt(std::chrono::sys_seconds utc, const TimeZone& zone);
 
 // Why a lookup found no zone: "is not in the time-zone database", "cannot be read (Permission
 // denied)", ...; empty when it found one.

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 #include "core/location_table.h"
-#include "core/place_date.h"
+#include "core/place_clock.h"
 #include "core/text_length.h"
+#include "platform/api/system_clock.h"
 #include "platform/api/tooltip.h"
 #include "shell/shell.h"
 
@@ -40,25 +40,30 @@ void FillClientWhite(HWND hwnd, HDC hdc) {
   FillRect(hdc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
-void SetClockTooltip(HWND hwnd) {
+std::chrono::sys_seconds ClockNow() {
+  return std::chrono::sys_seconds{std::chrono::seconds{GetUtcSeconds()}};
+}
+
+void SetClockTooltip(HWND hwnd, const PlaceDateParts& date) {
   const char* note = g_clockState.clockNote;
   char tooltip[sizeof(PlaceDateText::text) + sizeof(g_clockState.clockNote) + 1];
-  std::snprintf(tooltip, sizeof tooltip, "%s%s%s", ComputePlaceDate().text, *note ? "\n" : "",
-                note);
+  std::snprintf(tooltip, sizeof tooltip, "%s%s%s", PlaceDate(date).text, *note ? "\n" : "", note);
   SetWindowTooltip(hwnd, tooltip);
 }
 
 void PaintClock(HWND hwnd, HDC hdc) {
-  LocationTime t = ComputeLocationTime();
+  // The clock is read once: the digits, the chime, the tooltip's date and the system clock's
+  // schedule all follow that one second.
+  const std::chrono::sys_seconds now = ClockNow();
+  const PlaceClock clock = PlaceClockAt(now);
   // Any paint that falls on a shown full hour beeps.
-  if (IsChimeMoment(t.hour, t.minute, t.second)) {
+  if (clock.chime) {
     MessageBeep(0);
   }
-  ClockText text = FormatClockText(t.hour, t.minute, t.second);
   // The system clock's status is read on its own schedule, whether or not the tooltip shows;
   // the tooltip's text follows the time only while it is open or about to open.
-  ClockNote();
-  if (IsTooltipWanted(hwnd)) SetClockTooltip(hwnd);
+  ClockNote(now);
+  if (IsTooltipWanted(hwnd)) SetClockTooltip(hwnd, clock.date);
 
   // The text goes into the rectangle taken before any resize; the resize repaints the window,
   // and that paint uses the new rectangle.
@@ -68,5 +73,5 @@ void PaintClock(HWND hwnd, HDC hdc) {
     FitWindowToTitle(hwnd, hdc);
   }
   FillClientWhite(hwnd, hdc);
-  DrawText(hdc, text.text, -1, &rect, DT_CENTER | DT_NOCLIP);
+  DrawText(hdc, clock.text.text, -1, &rect, DT_CENTER | DT_NOCLIP);
 }

@@ -2,6 +2,7 @@
 // tooltip's text is made as it opens, the menu commands toggle the options or open help and
 // the dialogs, and destruction undoes what start-up did.
 #include "core/clock_state.h"
+#include "core/place_clock.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/api/tooltip.h"
 #include "resources/resource_ids.h"
@@ -88,7 +89,8 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(hwnd, wParam);
       return 0;
     case WM_TOOLTIPOPENING:
-      SetClockTooltip(hwnd);
+      // Between paints: the date at this second.
+      SetClockTooltip(hwnd, PlaceClockAt(ClockNow()).date);
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd, CLOCK_TIMER_ID);

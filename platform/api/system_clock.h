@@ -1,6 +1,7 @@
 // Our own addition to the platform: the system clock as a program that shows the time reads
-// it: what the system knows of its accuracy, so the program can say when the time may be
-// wrong.
+// it. The time now comes from the clock the timers keep, so a paint at a timer's tick reads the
+// second the tick was for; the clock's status is what the system knows of its accuracy, so the
+// program can say when the time may be wrong.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include "platform/api/win_api.h"
 
 using LONGLONG = std::int64_t;
+
+// The whole seconds since 1970-01-01 00:00:00 UTC now (the system clock keeps UTC), rounded
+// down, so an instant before 1970 counts as the second it falls in.
+LONGLONG GetUtcSeconds();
 
 // The system clock's status.
 struct CLOCKSTATUS {

@@ -110,8 +110,10 @@ struct Model {
 
   std::vector<Timer> timers;
   int timerLimit = 16;
-  // A test's stand-in for the kernel's clock status (empty: the kernel is asked).
+  // A test's stand-in for the kernel's clock status (empty: the kernel is asked), and a test's
+  // watch on the program's reads of the time.
   std::function<BOOL(CLOCKSTATUS*)> clockStatusForTesting;
+  std::function<void()> clockReadForTesting;
 
   std::vector<MessageBoxState*> messageBoxes;
 

@@ -16,4 +16,8 @@ void SetTimerLimitForTesting(int limit);
 using ClockStatusSource = std::function<BOOL(CLOCKSTATUS*)>;
 void SetClockStatusForTesting(ClockStatusSource source);
 
+// Calls `observer` at each GetUtcSeconds, before it reads the driver's clock (an empty
+// function: nothing; reset by UseDriver).
+void OnClockReadForTesting(std::function<void()> observer);
+
 }  // namespace platform

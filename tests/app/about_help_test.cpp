@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/clock_state.h"
-#include "core/utc_clock.h"
 #include "platform/api/win_api.h"
+#include "platform/model/test_hooks.h"
 #include "resources/resource_ids.h"
 #include "shell/shell.h"
 #include "tests/app/app_fixture.h"
@@ -126,9 +126,8 @@ TEST_P(PostedCommandTest, ReachesTheWindowProcedure) {
   auto& d = StartDriver(JanuaryAt(12, 0, 0), 2s);
   // The first paint's question for the time is the moment to post the command.
   bool posted = false;
-  SetUtcSource([&] {
+  platform::OnClockReadForTesting([&] {
     if (!posted) posted = PostMessage(d.MainWindow(), WM_COMMAND, c.id, 0) != 0;
-    return std::chrono::floor<std::chrono::seconds>(d.Now());
   });
 
   EXPECT_EQ(Run(), 0);

@@ -9,7 +9,6 @@
 #include "core/clock_state.h"
 #include "core/location_table.h"
 #include "core/missing_file.h"
-#include "core/utc_clock.h"
 #include "platform/api/resources.h"
 #include "platform/model/test_hooks.h"
 #include "platform/startup.h"
@@ -53,7 +52,6 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   platform::UseDriver(nullptr);
-  SetUtcSource({});
   SetMissingFileReporter(nullptr);
   inDir_.reset();
   temp_.reset();
@@ -70,8 +68,8 @@ HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds 
     *status = CLOCKSTATUS{TRUE, 20'000};
     return TRUE;
   });
-  // The core asks for "now" once per paint, which makes it the place to sample what is open.
-  SetUtcSource([this] {
+  // The program reads the time once per paint, which makes it the place to sample what is open.
+  platform::OnClockReadForTesting([this] {
     int open = 0;
     for (const auto& [id, w] : driver_->Windows()) {
       if (w.desc.kind == platform::TopLevelKind::kDialog && !w.destroyed) ++open;
@@ -81,7 +79,6 @@ HeadlessDriver& AppTest::StartDriver(TimePoint start, std::chrono::milliseconds 
       sample.mainFrame = main->desc.frame;
     }
     probe_.push_back(sample);
-    return std::chrono::floor<std::chrono::seconds>(driver_->Now());
   });
   return *driver_;
 }

@@ -1,7 +1,7 @@
 // A fixture that runs the whole program under the headless driver: its own temporary working
-// directory with small data files, a TZ guard, the C locale, reset static state, the core's UTC
-// seam reading the driver's virtual clock, a system clock kept in step (GetClockStatus), and a
-// probe that samples the open dialogs and the main window's frame at every paint.
+// directory with small data files, a TZ guard, the C locale, reset static state, a system clock
+// kept in step (GetClockStatus), and a probe that samples the open dialogs and the main window's
+// frame at every read of the time (GetUtcSeconds, from the driver's virtual clock).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,6 +62,8 @@ class AppTest : public ::testing::Test {
     platform::Rect mainFrame;
   };
   Sample SampleAt(TimePoint t) const;
+  // How many times the program has read the time.
+  std::size_t ClockReads() const { return probe_.size(); }
 
   std::string dir_;
 

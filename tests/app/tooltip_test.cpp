@@ -89,7 +89,9 @@ TEST_F(TooltipTest, WhereTheSystemDoesNotTellTheDateAlone) {
 
 // The text is made when the pointer comes over the clock and then at each paint until it
 // leaves, never before it comes and never while it is away: Auckland's Monday, which begins at
-// 11:00:00 UTC, shows only if the pointer is there after that.
+// 11:00:00 UTC, shows only if the pointer is there after that. Each paint reads the time once,
+// for its digits, chime, date and the system clock's schedule alike, and each coming of the
+// pointer once more, for the text it sets between paints.
 struct RestCase {
   const char* name;
   std::vector<std::pair<std::chrono::milliseconds, bool>> pointer;  // after a pause, over or not
@@ -113,6 +115,9 @@ TEST_P(TooltipRest, IsMadeOnlyWhileThePointerRestsOnTheClock) {
 
   EXPECT_EQ(MainWindow().tooltips, GetParam().tooltips);
   EXPECT_EQ(MainTexts().back(), " 00:00:01 ");  // the clock painted on all the while
+  std::size_t comings = 0;
+  for (const auto& [pause, over] : GetParam().pointer) comings += over ? 1 : 0;
+  EXPECT_EQ(ClockReads(), MainPaintTimes().size() + comings);
 }
 
 const char* const kSunday = "Sunday 20 December 2026, NZDT (UTC+13:00)";

@@ -14,6 +14,7 @@
 #include "base/utf8.h"
 #include "core/clock_state.h"
 #include "core/own_zone_note.h"
+#include "core/place_clock.h"
 #include "core/place_date.h"
 #include "core/place_zone.h"
 #include "platform/api/resources.h"
@@ -198,8 +199,8 @@ TEST(Translation, TheZoneNotesSpeakTheLanguage) {
   };
   for (const Case& c : cases) {
     InLocale in(c.locale);
-    const std::string note =
-        c.zone[0] == ':' ? OwnZoneNote(c.zone) : PlaceZoneNote(c.zone, FindPlaceZone(c.zone));
+    const std::string note = c.zone[0] == ':' ? OwnZoneProblemOf(c.zone).note
+                                              : PlaceZoneNote(c.zone, FindPlaceZone(c.zone));
     EXPECT_EQ(note, c.note) << c.locale << " " << c.zone;
   }
 }
@@ -210,7 +211,8 @@ TEST(Translation, ALongTooltipIsCutBetweenCharacters) {
   InLocale in("ja_JP.UTF-8");
   const ScopedEnv tz("TZ", ":Asia/Tokio");
   std::strcpy(g_clockState.currentZone, "Asia/Tokio");
-  const PlaceDateText date = ComputePlaceDate();
+  const PlaceDateText date =
+      PlaceDate(PlaceClockAt(std::chrono::sys_days{std::chrono::year{2026} / 7 / 1}).date);
   g_clockState.currentZone[0] = '\0';
   EXPECT_NE(std::strstr(date.text, "タイムゾーン「Asia/Tokio」"), nullptr) << date.text;
   EXPECT_GT(std::strlen(date.text), sizeof date.text - 5) << "the notes were cut";

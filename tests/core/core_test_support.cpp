@@ -11,17 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/utc_clock.h"
-
 namespace fs = std::filesystem;
-
-FixedUtc::FixedUtc(std::chrono::sys_seconds instant) {
-  SetUtcSource([instant] { return instant; });
-}
-
-FixedUtc::~FixedUtc() {
-  SetUtcSource(nullptr);
-}
 
 namespace {
 

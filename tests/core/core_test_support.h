@@ -1,4 +1,4 @@
-// Helpers for the core tests: guards for the UTC seam and the missing-file reporter, and the
+// Helpers for the core tests: a guard for the missing-file reporter, and the
 // shared scoped environment, temporary directory and current directory.
 #pragma once
 
@@ -12,15 +12,6 @@
 #include "core/missing_file.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scoped_temp_dir.h"
-
-// Makes UtcNow() return a fixed instant for the life of the guard.
-class FixedUtc {
- public:
-  explicit FixedUtc(std::chrono::sys_seconds instant);
-  ~FixedUtc();
-  FixedUtc(const FixedUtc&) = delete;
-  FixedUtc& operator=(const FixedUtc&) = delete;
-};
 
 // Records what the core reports as missing for the life of the guard.
 class RecordedReports {

@@ -224,8 +224,9 @@ TEST(LocaleDate, OtherScriptsFitTheTooltipWhole) {
     const std::string date = LongDate(day).text;
     EXPECT_TRUE(IsUtf8(date)) << name << ": " << date;
     EXPECT_NE(date, EnglishLongDate(day).text) << name;
+    const minutes offset{5 * 60 + 45};
     const std::string text =
-        OffsetDateAt(sys_seconds{day.time_since_epoch()} + hours{12}, 5.75f, false).text;
+        PlaceDate({sys_seconds{day.time_since_epoch()} + hours{12}, offset, {}, {}}).text;
     EXPECT_EQ(text, date + ", UTC+05:45") << name;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
+#include "core/place_clock.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -84,13 +85,13 @@ TEST(LocationTimeArithmeticSweep, MatchesMinutesOfTheDayForAnyOffset) {
   }
 }
 
-class ComputeNow : public ::testing::Test {
+class PlaceClockNow : public ::testing::Test {
  protected:
   void SetUp() override { g_clockState = ClockState{}; }
 };
 
-TEST_F(ComputeNow, UsesTheSeamTheCurrentOffsetAndTzAtEachCall) {
-  FixedUtc now{Utc(2024, 7, 1, 12, 40, 5)};
+TEST_F(PlaceClockNow, UsesTheInstantTheCurrentOffsetAndTzAtEachCall) {
+  const std::chrono::sys_seconds now = Utc(2024, 7, 1, 12, 40, 5);
   g_clockState.currentOffset = 5.5f;
   struct Case {
     std::optional<std::string> tz;
@@ -104,23 +105,23 @@ TEST_F(ComputeNow, UsesTheSeamTheCurrentOffsetAndTzAtEachCall) {
                         {"GMT0", 18}};
   for (const Case& c : cases) {
     ScopedEnv tz{"TZ", c.tz};
-    LocationTime t = ComputeLocationTime();
+    LocationTime t = PlaceClockAt(now).time;
     EXPECT_EQ(t.hour, c.hour) << (c.tz ? *c.tz : "absent");
     EXPECT_EQ(t.minute, 10);
     EXPECT_EQ(t.second, 5);
   }
 }
 
-TEST_F(ComputeNow, WinterNeedsNoDaylightHour) {
-  FixedUtc now{Utc(2024, 1, 15, 23, 59, 59)};
+TEST_F(PlaceClockNow, WinterNeedsNoDaylightHour) {
+  const std::chrono::sys_seconds now = Utc(2024, 1, 15, 23, 59, 59);
   ScopedEnv tz{"TZ", "EST5EDT"};
   g_clockState.currentOffset = -5.0f;
-  LocationTime t = ComputeLocationTime();
+  LocationTime t = PlaceClockAt(now).time;
   EXPECT_EQ(t.hour, 18);
   EXPECT_EQ(t.minute, 59);
 }
 
-TEST_F(ComputeNow, ChimeOnlyOnTheShownFullHourWhileOn) {
+TEST_F(PlaceClockNow, ChimeOnlyOnTheShownFullHourWhileOn) {
   struct Case {
     int hour, minute, second;
     std::int16_t chimeOn;
@@ -138,19 +139,17 @@ TEST_F(ComputeNow, ChimeOnlyOnTheShownFullHourWhileOn) {
   }
 }
 
-TEST_F(ComputeNow, FullHourAtTheLocationNotInUtc) {
+TEST_F(PlaceClockNow, FullHourAtTheLocationNotInUtc) {
   ScopedEnv tz{"TZ", "JST-9"};
   g_clockState.chimeOn = 1;
   g_clockState.currentOffset = 5.5f;
   {
-    FixedUtc now{Utc(2024, 1, 15, 12, 30, 0)};
-    LocationTime t = ComputeLocationTime();
-    EXPECT_TRUE(IsChimeMoment(t.hour, t.minute, t.second));
+    const std::chrono::sys_seconds now = Utc(2024, 1, 15, 12, 30, 0);
+    EXPECT_TRUE(PlaceClockAt(now).chime);
   }
   {
-    FixedUtc now{Utc(2024, 1, 15, 12, 0, 0)};
-    LocationTime t = ComputeLocationTime();
-    EXPECT_FALSE(IsChimeMoment(t.hour, t.minute, t.second));
+    const std::chrono::sys_seconds now = Utc(2024, 1, 15, 12, 0, 0);
+    EXPECT_FALSE(PlaceClockAt(now).chime);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
+#include "core/place_clock.h"
 #include "core/place_date.h"
 #include "tests/core/core_test_support.h"
 
@@ -23,7 +24,7 @@ class OwnZoneNoteTable : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(OwnZoneNoteTable, SaysWhyTheZoneCannotBeUsed) {
   const NoteCase& c = GetParam();
-  EXPECT_EQ(OwnZoneNote(c.tz), c.note) << c.tz;
+  EXPECT_EQ(OwnZoneProblemOf(c.tz).note, c.note) << c.tz;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(OwnZoneNote, TheWarningSaysWhatThePlacesFollow) {
-  EXPECT_EQ(OwnZoneWarning(":Europe/Berln"),
+  EXPECT_EQ(OwnZoneProblemOf(":Europe/Berln").warning,
             "zonalume: your zone \"Europe/Berln\" (TZ) is not in the time-zone database; "
             "places without a zone take the default daylight rules");
-  EXPECT_EQ(OwnZoneWarning(":Europe/Berlin"), "");
+  EXPECT_EQ(OwnZoneProblemOf(":Europe/Berlin").warning, "");
 }
 
 // An empty TZDIR is no directory: the default database is used, and the zone found there.
 TEST(OwnZoneNote, AnEmptyTzdirTakesTheDefaultDatabase) {
   ScopedEnv tzdir{"TZDIR", std::string()};
-  EXPECT_EQ(OwnZoneNote(":Europe/Berlin"), "");
+  EXPECT_EQ(OwnZoneProblemOf(":Europe/Berlin").note, "");
 }
 
 // The tooltip of a place without a zone ends with the note, and the default rules give the
@@ -63,23 +64,23 @@ TEST(OwnZoneNote, AnEmptyTzdirTakesTheDefaultDatabase) {
 TEST(OwnZoneNote, InTheTooltipOfAPlaceWithoutAZone) {
   g_clockState.currentZone[0] = '\0';
   g_clockState.currentOffset = 9.0f;
-  FixedUtc now{Utc(2026, 7, 1, 12, 0)};
+  const std::chrono::sys_seconds now = Utc(2026, 7, 1, 12, 0);
   {
     ScopedEnv tz{"TZ", std::string(":Asia/Tokio")};
-    EXPECT_STREQ(ComputePlaceDate().text,
+    EXPECT_STREQ(PlaceDate(PlaceClockAt(now).date).text,
                  "Wednesday 1 July 2026, UTC+10:00\n"
                  "Your zone \"Asia/Tokio\" is not in the time-zone database");
-    EXPECT_EQ(ComputeLocationTime().hour, 22);
+    EXPECT_EQ(PlaceClockAt(now).time.hour, 22);
   }
   {
     ScopedEnv tz{"TZ", std::string(":Asia/Tokyo")};
-    EXPECT_STREQ(ComputePlaceDate().text, "Wednesday 1 July 2026, UTC+09:00");
-    EXPECT_EQ(ComputeLocationTime().hour, 21);
+    EXPECT_STREQ(PlaceDate(PlaceClockAt(now).date).text, "Wednesday 1 July 2026, UTC+09:00");
+    EXPECT_EQ(PlaceClockAt(now).time.hour, 21);
   }
   // A place whose own zone is missing too: its note first, then the user's.
   std::strcpy(g_clockState.currentZone, "Asia/Tokio");
   ScopedEnv tz{"TZ", std::string(":Asia/Tokio")};
-  EXPECT_STREQ(ComputePlaceDate().text,
+  EXPECT_STREQ(PlaceDate(PlaceClockAt(now).date).text,
                "Wednesday 1 July 2026, UTC+10:00\n"
                "Zone \"Asia/Tokio\" is not in the time-zone database\n"
                "Your zone \"Asia/Tokio\" is not in the time-zone database");

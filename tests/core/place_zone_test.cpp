@@ -2,6 +2,7 @@
 // sides of every switch of 2026 and 2027, with the user's own TZ in daylight time and out of
 // it; names that are no zone of the database leave the place on its offset.
 #include "core/place_zone.h"
+#include "core/place_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +107,13 @@ TEST_P(PlaceZoneTable, ShowsTheZonesOwnTimeWhateverTheUsersZone) {
       // The user's zone is what it is meant to be: a place at offset 0 without a zone shows
       // UTC plus the daylight hour.
       ShownPlace utcPlace(0.0f, "");
-      FixedUtc now{Utc(2026, 12, 20, 10, 0)};
-      ASSERT_EQ(ComputeLocationTime().hour, user == kUserZones[0] ? 11 : 10) << user;
+      const std::chrono::sys_seconds now = Utc(2026, 12, 20, 10, 0);
+      ASSERT_EQ(PlaceClockAt(now).time.hour, user == kUserZones[0] ? 11 : 10) << user;
     }
     ShownPlace place(c.offset, c.zone);
     for (const Expected& e : expected) {
-      FixedUtc now{e.utc};
-      const LocationTime t = ComputeLocationTime();
+      const std::chrono::sys_seconds now = e.utc;
+      const LocationTime t = PlaceClockAt(now).time;
       const auto at = e.utc.time_since_epoch().count();
       EXPECT_EQ(t.hour, e.hour) << c.zone << " at " << at << " with TZ=" << user;
       EXPECT_EQ(t.minute, e.minute) << c.zone << " at " << at << " with TZ=" << user;
@@ -132,8 +133,8 @@ TEST_P(PlaceZoneTable, WithoutTheZonePieceTheOffsetAndTheLocalHourApply) {
     ScopedEnv tz{"TZ", std::string(user)};
     const bool daylight = user == kUserZones[0];
     for (const sys_seconds utc : {Utc(2026, 4, 5, 1, 59, 59), Utc(2026, 12, 20, 13, 0)}) {
-      FixedUtc now{utc};
-      const LocationTime t = ComputeLocationTime();
+      const std::chrono::sys_seconds now = utc;
+      const LocationTime t = PlaceClockAt(now).time;
       const LocationTime part = LocationTimeAt(utc, c.offset, daylight);
       EXPECT_EQ(t.hour, part.hour) << c.zone << " with TZ=" << user;
       EXPECT_EQ(t.minute, part.minute) << c.zone << " with TZ=" << user;
@@ -161,14 +162,14 @@ TEST(PlaceZone, AucklandInDecemberAndItsChime) {
   ScopedEnv tz{"TZ", std::string("EST5EDT,M3.2.0,M11.1.0")};
   ShownPlace place(12.0f, "Pacific/Auckland");
   {
-    FixedUtc now{Utc(2026, 12, 20, 0, 54)};
-    EXPECT_EQ(ComputeLocationTime().hour, 13);
+    const std::chrono::sys_seconds now = Utc(2026, 12, 20, 0, 54);
+    EXPECT_EQ(PlaceClockAt(now).time.hour, 13);
   }
-  FixedUtc now{Utc(2026, 12, 20, 1, 0)};
-  const LocationTime t = ComputeLocationTime();
+  const std::chrono::sys_seconds now = Utc(2026, 12, 20, 1, 0);
+  const LocationTime t = PlaceClockAt(now).time;
   EXPECT_EQ(t.hour, 14);
   g_clockState.chimeOn = 1;
-  EXPECT_TRUE(IsChimeMoment(t.hour, t.minute, t.second));
+  EXPECT_TRUE(PlaceClockAt(now).chime);
   g_clockState.chimeOn = 0;
 }
 
@@ -203,8 +204,8 @@ TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
         "Europe/Berlin/", "libc:localtime", "file:/etc/localtime"}) {
     EXPECT_EQ(FindPlaceZone(zone).Zone(), nullptr) << zone;
     ShownPlace place(12.0f, zone);
-    FixedUtc now{utc};
-    EXPECT_EQ(ComputeLocationTime().hour, 13) << zone;  // 00 + 12 + the local hour
+    const std::chrono::sys_seconds now = utc;
+    EXPECT_EQ(PlaceClockAt(now).time.hour, 13) << zone;  // 00 + 12 + the local hour
   }
   EXPECT_NE(FindPlaceZone("Pacific/Auckland").Zone(), nullptr);
 }

@@ -2,6 +2,7 @@
 // library's under the same TZ, on both sides of the 2026 switches; values that the database
 // does not hold, and values of the three-letter convention, keep the default zone.
 #include "core/system_zone.h"
+#include "core/place_clock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -42,11 +43,11 @@ long LibcOffset(std::chrono::sys_seconds utc) {
 
 // The flag as the clock shows it: offset 0 shows UTC, one hour later with daylight time.
 bool ClockDaylight(std::chrono::sys_seconds utc) {
-  FixedUtc now{utc};
+  const std::chrono::sys_seconds now = utc;
   g_clockState.currentOffset = 0.0f;
   const int utcHour = static_cast<int>(
       std::chrono::hh_mm_ss{utc - std::chrono::floor<std::chrono::days>(utc)}.hours().count());
-  return ComputeLocationTime().hour == (utcHour + 1) % 24;
+  return PlaceClockAt(now).time.hour == (utcHour + 1) % 24;
 }
 
 struct ZoneCase {
@@ -182,7 +183,7 @@ TEST_P(LeapSecondZoneTable, ReadAsCivilTime) {
     SCOPED_TRACE(dir);
     ScopedEnv zoneDir{"TZDIR", dir};
     const TimeZone* zone = SystemZoneLookup(right)->Zone();
-    ASSERT_NE(zone, nullptr) << OwnZoneNote(right);
+    ASSERT_NE(zone, nullptr) << OwnZoneProblemOf(right).note;
     EXPECT_EQ(ZoneInfoAt(*zone, c.utc.time_since_epoch().count()).offset, expected);
     ScopedEnv tz{"TZ", right};
     EXPECT_EQ(ClockDaylight(c.utc), expected > c.standardSeconds);

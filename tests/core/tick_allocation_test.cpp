@@ -11,6 +11,7 @@
 
 #include "core/clock_state.h"
 #include "core/clock_text.h"
+#include "core/place_clock.h"
 #include "core/place_date.h"
 #include "tests/core/core_test_support.h"
 
@@ -52,17 +53,18 @@ TEST_P(TickAllocation, NoneAfterThePlaceIsShown) {
   g_clockState.currentOffset = c.offset;
   const std::chrono::sys_seconds start = Utc(2040, 7, 15, 11, 59, 50);
   {
-    FixedUtc now{start};  // the place is shown: its zone is read, its note made
-    ComputeLocationTime();
-    ComputePlaceDate();
+    const std::chrono::sys_seconds now =
+        start;  // the place is shown: its zone is read, its note made
+    PlaceClockAt(now).time;
+    PlaceDate(PlaceClockAt(now).date);
   }
   long allocations = 0;
   for (int s = 1; s <= 20; ++s) {  // twenty ticks, across the full hour
-    FixedUtc now{start + std::chrono::seconds{s}};
+    const std::chrono::sys_seconds now = start + std::chrono::seconds{s};
     g_counting = true;
     g_allocations = 0;
-    const LocationTime t = ComputeLocationTime();
-    const PlaceDateText text = ComputePlaceDate();
+    const LocationTime t = PlaceClockAt(now).time;
+    const PlaceDateText text = PlaceDate(PlaceClockAt(now).date);
     g_counting = false;
     allocations += g_allocations;
     EXPECT_GE(t.hour, 0);

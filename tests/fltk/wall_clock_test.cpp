@@ -1,8 +1,8 @@
 // The clock read far ahead: past the ends of 32-bit seconds (2038), of unsigned 32-bit seconds
 // (2106) and of 64-bit nanoseconds (2262), and at the end of year 9999. The test runs under
 // libfaketime, which moves the time the process reads to the instant written in the file
-// FAKETIME_TIMESTAMP_FILE names; the core's UTC, the time it shows and the FLTK driver's
-// clock must all be that instant (plus the few seconds the test takes).
+// FAKETIME_TIMESTAMP_FILE names; the FLTK driver's clock, and the time the core shows at it,
+// must be that instant (plus the few seconds the test takes).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +11,7 @@
 #include <string>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
-#include "core/utc_clock.h"
+#include "core/place_clock.h"
 #include "platform/drivers/fltk/wall_clock_timer.h"
 
 namespace {
@@ -49,19 +48,15 @@ TEST(WallClock, ReadsRightToTheEndOfYear9999) {
   };
   for (const FarInstant& c : table) {
     std::ofstream(file) << c.faked << '\n';
-    const sys_seconds core = UtcNow();
-    EXPECT_TRUE(Near(core.time_since_epoch(), c.utc))
-        << c.faked << ": the core read " << core.time_since_epoch().count() << " s";
+    const platform::TimePoint driver = platform::fltk::WallClockNow();
+    EXPECT_TRUE(Near(driver.time_since_epoch(), c.utc))
+        << c.faked << ": the driver read " << driver.time_since_epoch().count() << " ms";
 
-    const LocationTime shown = ComputeLocationTime();
+    const LocationTime shown = PlaceClockAt(floor<seconds>(driver)).time;
     // Each instant is far enough from a full minute that the slack keeps its hour and minute.
     const hh_mm_ss<seconds> expected{c.utc - floor<days>(c.utc)};
     EXPECT_EQ(shown.hour, expected.hours().count()) << c.faked;
     EXPECT_EQ(shown.minute, expected.minutes().count()) << c.faked;
-
-    const platform::TimePoint driver = platform::fltk::WallClockNow();
-    EXPECT_TRUE(Near(driver.time_since_epoch(), c.utc))
-        << c.faked << ": the driver read " << driver.time_since_epoch().count() << " ms";
   }
 }
 
