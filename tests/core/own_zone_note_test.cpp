@@ -88,4 +88,25 @@ TEST(OwnZoneNote, InTheTooltipOfAPlaceWithoutAZone) {
   g_clockState.currentOffset = 0.0f;
 }
 
+// Standard error hears of each value once in a run, however often the clock asks and whatever
+// values come between; the tooltip's note follows TZ at every paint.
+TEST(OwnZoneNote, TheWarningIsWrittenOnceForEachValue) {
+  g_clockState.currentZone[0] = '\0';
+  const std::chrono::sys_seconds now = Utc(2026, 7, 1, 12, 0);
+  ::testing::internal::CaptureStderr();
+  for (const char* name : {"Europe/Parris", "Europe/Parris", "Europe/Romee", "Europe/Parris"}) {
+    ScopedEnv tz{"TZ", ":" + std::string(name)};
+    for (int tick = 0; tick < 3; ++tick) {
+      const std::string date = PlaceDate(PlaceClockAt(now + std::chrono::seconds{tick}).date).text;
+      EXPECT_NE(date.find(std::string("Your zone \"") + name + "\""), std::string::npos) << date;
+    }
+  }
+  const std::string tail =
+      "\" (TZ) is not in the time-zone database; places without a zone take the default daylight "
+      "rules\n";
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStderr(),
+      "zonalume: your zone \"Europe/Parris" + tail + "zonalume: your zone \"Europe/Romee" + tail);
+}
+
 }  // namespace
