@@ -2,7 +2,6 @@
 // sides of every switch of 2026 and 2027, with the user's own TZ in daylight time and out of
 // it; names that are no zone of the database leave the place on its offset.
 #include "core/place_zone.h"
-#include "core/place_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,9 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 #include "core/location_parser.h"
 #include "core/location_time.h"
+#include "core/place_clock.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -112,8 +111,7 @@ TEST_P(PlaceZoneTable, ShowsTheZonesOwnTimeWhateverTheUsersZone) {
     }
     ShownPlace place(c.offset, c.zone);
     for (const Expected& e : expected) {
-      const std::chrono::sys_seconds now = e.utc;
-      const LocationTime t = PlaceClockAt(now).time;
+      const LocationTime t = PlaceClockAt(e.utc).time;
       const auto at = e.utc.time_since_epoch().count();
       EXPECT_EQ(t.hour, e.hour) << c.zone << " at " << at << " with TZ=" << user;
       EXPECT_EQ(t.minute, e.minute) << c.zone << " at " << at << " with TZ=" << user;
@@ -133,8 +131,7 @@ TEST_P(PlaceZoneTable, WithoutTheZonePieceTheOffsetAndTheLocalHourApply) {
     ScopedEnv tz{"TZ", std::string(user)};
     const bool daylight = user == kUserZones[0];
     for (const sys_seconds utc : {Utc(2026, 4, 5, 1, 59, 59), Utc(2026, 12, 20, 13, 0)}) {
-      const std::chrono::sys_seconds now = utc;
-      const LocationTime t = PlaceClockAt(now).time;
+      const LocationTime t = PlaceClockAt(utc).time;
       const LocationTime part = LocationTimeAt(utc, c.offset, daylight);
       EXPECT_EQ(t.hour, part.hour) << c.zone << " with TZ=" << user;
       EXPECT_EQ(t.minute, part.minute) << c.zone << " with TZ=" << user;
@@ -204,8 +201,7 @@ TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {
         "Europe/Berlin/", "libc:localtime", "file:/etc/localtime"}) {
     EXPECT_EQ(FindPlaceZone(zone).Zone(), nullptr) << zone;
     ShownPlace place(12.0f, zone);
-    const std::chrono::sys_seconds now = utc;
-    EXPECT_EQ(PlaceClockAt(now).time.hour, 13) << zone;  // 00 + 12 + the local hour
+    EXPECT_EQ(PlaceClockAt(utc).time.hour, 13) << zone;  // 00 + 12 + the local hour
   }
   EXPECT_NE(FindPlaceZone("Pacific/Auckland").Zone(), nullptr);
 }

@@ -2,7 +2,6 @@
 // library's under the same TZ, on both sides of the 2026 switches; values that the database
 // does not hold, and values of the three-letter convention, keep the default zone.
 #include "core/system_zone.h"
-#include "core/place_clock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,8 +15,8 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 #include "core/own_zone_note.h"
+#include "core/place_clock.h"
 #include "core/zone_database.h"
 #include "tests/core/core_test_support.h"
 
@@ -43,11 +42,10 @@ long LibcOffset(std::chrono::sys_seconds utc) {
 
 // The flag as the clock shows it: offset 0 shows UTC, one hour later with daylight time.
 bool ClockDaylight(std::chrono::sys_seconds utc) {
-  const std::chrono::sys_seconds now = utc;
   g_clockState.currentOffset = 0.0f;
   const int utcHour = static_cast<int>(
       std::chrono::hh_mm_ss{utc - std::chrono::floor<std::chrono::days>(utc)}.hours().count());
-  return PlaceClockAt(now).time.hour == (utcHour + 1) % 24;
+  return PlaceClockAt(utc).time.hour == (utcHour + 1) % 24;
 }
 
 struct ZoneCase {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/clock_state.h"
-#include "core/clock_text.h"
 #include "core/place_clock.h"
 #include "core/place_date.h"
 #include "tests/core/core_test_support.h"
