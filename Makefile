@@ -14,8 +14,13 @@ FUZZ_HELP_SECONDS    = $(shell echo $$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 2 )
 CMAKE_FLAGS  := -DZL_WERROR=$(ZL_WERROR)
 CONFIGURE    := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
+# FLTK 1.4 where the distribution has it, else 1.3, as debian/control's
+# "libfltk1.4-dev | libfltk1.3-dev" takes it; one already installed is kept (the two conflict).
+FLTK_DEV := $(shell for p in libfltk1.4-dev libfltk1.3-dev; do \
+  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' && { echo $$p; exit; }; \
+  done; apt-cache show libfltk1.4-dev >/dev/null 2>&1 && echo libfltk1.4-dev || echo libfltk1.3-dev)
 # What the program needs to build; the tests and benchmarks need the test packages too.
-BUILD_PACKAGES := cmake make g++ libfltk1.3-dev
+BUILD_PACKAGES := cmake make g++ $(FLTK_DEV)
 # FLTK's CMake package names fluid, and CMake stops when it is missing; libfltk1.3-dev only
 # recommends it, and a build daemon installs no recommends.
 BUILD_PACKAGES += fluid
