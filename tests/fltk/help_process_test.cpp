@@ -64,6 +64,18 @@ Window ClientNamed(const std::string& name) {
   return found;
 }
 
+// The first word of the process's command line, and its process name.
+std::string Argv0(pid_t pid) {
+  std::string word;
+  std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/cmdline"), word, '\0');
+  return word;
+}
+std::string ProcessName(pid_t pid) {
+  std::string name;
+  std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
+  return name;
+}
+
 // Whether the process is gone and reaped: not even a zombie is left.
 bool Gone(pid_t pid) {
   return ::kill(pid, 0) != 0 && errno == ESRCH;
@@ -103,6 +115,10 @@ TEST_F(HelpProcessTest, OneViewerShowsEachFileAndTheQuitRequestEndsIt) {
   ASSERT_TRUE(Show(process, "One"));
   ASSERT_TRUE(Shown("One")) << "the viewer's window shows the page's title";
   const pid_t pid = process.Pid();
+  // FLTK 1.4 on Wayland takes the window's application id from argv[0]: the clock's, so that
+  // the viewer is grouped with the clock's desktop entry; ps and pgrep still know it by its file.
+  EXPECT_EQ(Argv0(pid), "zonalume");
+  EXPECT_EQ(ProcessName(pid), "zonalume-help");
   ASSERT_TRUE(Show(process, "Two"));
   ASSERT_TRUE(Shown("Two"));
   EXPECT_EQ(process.Pid(), pid) << "the running viewer shows the next file";

@@ -40,6 +40,10 @@ int PidfdKill(int pidfd) {
 }
 
 constexpr const char* kViewerName = "zonalume-help";
+// The viewer's argv[0]. FLTK 1.4 on Wayland names a window's application after it (it has no
+// call for that), and the viewer belongs with the clock's desktop entry, icon and name, as its
+// WM_CLASS "zonalume" does on X11; its process name stays that of its file, zonalume-help.
+constexpr const char* kViewerArgv0 = "zonalume";
 // How long a viewer may leave a request unanswered, or stay after the quit request.
 constexpr auto kPatience = std::chrono::seconds(1);
 
@@ -100,7 +104,7 @@ bool HelpProcess::Start() {
   ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
   const std::string channel = std::to_string(pair[1]);
   const std::string parent = std::to_string(::getpid());
-  char* argv[] = {const_cast<char*>(kViewerName),     const_cast<char*>("--channel"),
+  char* argv[] = {const_cast<char*>(kViewerArgv0),    const_cast<char*>("--channel"),
                   const_cast<char*>(channel.c_str()), const_cast<char*>("--parent"),
                   const_cast<char*>(parent.c_str()),  nullptr};
   // The viewer's standard files are /dev/null: what the toolkit says as a page stops it (an
