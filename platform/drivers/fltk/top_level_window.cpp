@@ -13,6 +13,7 @@
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/geometry.h"
 #include "platform/drivers/fltk/rgba_image.h"
+#include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/drivers/fltk/widget_tooltip.h"
 #include "platform/drivers/fltk/window_hints.h"
 
@@ -207,6 +208,13 @@ bool TopLevelOn<Base>::HandleKey(int event) {
   using Key = InputEvent::Key;
   const int key = Fl::event_key();
   if (MenuKey(event, key)) return true;
+  // Alt+F4 asks to close the window, as the system's key does on Windows. On X11 the window
+  // manager takes it first; a Wayland compositor that binds nothing to it (Weston) passes it on,
+  // and the window would have no way to be closed from the keyboard there.
+  if (event != FL_KEYUP && key == FL_F + 4 && Fl::event_state(FL_ALT) != 0 && !OnX11()) {
+    Report(InputEvent::Kind::kCloseRequested);
+    return true;
+  }
   if (event == FL_KEYUP) {
     // A push button is pressed when the space bar is released.
     if (!dialog_ || key != ' ') return false;
