@@ -1,12 +1,35 @@
-// What this program does about the toolkit's own behaviour, for FLTK 1.3: each call says the
-// version it is for and why, and a newer toolkit with a clean way takes that.
+// What this program does about the toolkit's own behaviour: each call says the version it is
+// for and why, and a newer toolkit with a clean way takes that.
 //
-// FLTK 1.3's internals are relied on in two places only, each gated on FL_API_VERSION: here
-// (the options' private statics) and direct_cells.h (fl_xftfont and a flush that draws a
-// tick's changed cells itself, behind the switch kDirectCells). Elsewhere the driver fills in,
-// through the toolkit's public calls, what FLTK 1.3 does not do by itself: the title-bar
-// functions and the legacy title (window_hints.h), a tooltip's own copy of its text
-// (widget_tooltip.h), a toggle item's check-box width (menu_bar.cpp).
+// Which FLTK version needs what, and where that is chosen (this list is the one place that
+// says it; the build finds either version, cmake/ZonalumeFltk.cmake):
+// - The text layer (script_text.h): FLTK 1.3 draws a string in one Xft font, so script_text.cpp
+//   and latin_font.cpp give it per-character fallback, bidi and shaping through the text module
+//   (text_module.h); FLTK 1.4 does all of that through Pango itself, and script_text_fltk14.cpp
+//   replaces nothing. CMake builds one or the other, and the tests of the one built
+//   (tests/fltk/CMakeLists.txt).
+// - The tick's changed cells drawn straight into the window: FLTK 1.3 only (direct_cells.h,
+//   kDirectCells).
+// - No preferences file written: FLTK 1.3 through its options' private statics, FLTK 1.4
+//   through Fl_Preferences::file_access (PresetToolkitOptions below).
+// - The display: X11 only with FLTK 1.3; Wayland or X11 with FLTK 1.4, whose own scaling on X11
+//   is kept at 1 (OpenToolkitDisplay, OnX11 below; window_hints.h and display_metrics.h do their
+//   X11 parts only on X11).
+// - A line's width: the sum of its characters' under FLTK 1.3, shaped as a whole under FLTK 1.4
+//   (kToolkitShapesLines below); a list's scroll position (ListScrollTop below).
+// - FLTK 1.4's CMake package names the include directories and libraries of FLTK's own build,
+//   whose -dev packages Debian does not bring: the build takes FLTK's headers and libraries
+//   itself (cmake/ZonalumeFltk.cmake).
+// - FLTK 1.4 on Wayland names a window's application after argv[0]: the help viewer is started
+//   as "zonalume" (help_process.cpp); and Alt+F4, which no window manager takes there, asks to
+//   close the window (top_level_window.cpp).
+//
+// FLTK 1.3's internals (FL_INTERNALS and private members, part of its ABI) are relied on here
+// (the options' private statics, FLTK 1.3 only), in script_text.cpp (built for FLTK 1.3 only)
+// and in direct_cells.h (off under FLTK 1.4). Elsewhere the driver fills in, through the toolkit's
+// public calls, what FLTK 1.3 does not do by itself: the title-bar functions and the legacy title
+// (window_hints.h), a tooltip's own copy of its text (widget_tooltip.h), a toggle item's
+// check-box width (menu_bar.cpp).
 #pragma once
 
 #include <FL/Enumerations.H>
