@@ -12,8 +12,9 @@
 # runs as a window on a private Xvfb of its own (its X11 backend, still without XWayland), whose
 # keyboard xdotool drives. Weston hands the keys to the clock as any Wayland keyboard's: Alt+L
 # opens the Location dialog and Return closes it, Alt+H then A opens About and Return closes
-# it, each seen as its toplevel made and destroyed in the protocol log, and Alt+F4 ends the
-# program with status 0.
+# it, each seen as its toplevel made and destroyed in the protocol log; Alt+H then I opens the
+# help viewer, whose toplevel (in Weston's own protocol log) has the application id "zonalume"
+# too, and Escape closes it; and Alt+F4 ends the program with status 0.
 #
 # Skips (status 77), saying why, when the program is built with FLTK 1.3 (X11 only) or Weston
 # (or its X11 backend, for the input) cannot start here. The screenshot goes to SHOTS_DIR.
@@ -184,6 +185,11 @@ echo "$test: \"Zonalume - Wayland\" (app id zonalume) a native Wayland toplevel,
 kill "$client" 2>/dev/null
 wait_exit "$client" || fail "the first clock did not end on SIGTERM"
 reap "$client"
+# Every client's requests, from Weston's own protocol log: the help viewer is a client of its own.
+WAYLAND_DISPLAY=zonalume-input weston-debug -o "$work/input-weston-proto.log" proto \
+  >/dev/null 2>&1 &
+track $!
+keep_on_failure "$work/input-weston-proto.log"
 mkdir -p "$work/input"
 cp "$work/on-wayland/zonalume.dat" "$work/on-wayland/zonalume.ini" "$work/input/"
 (cd "$work/input" && exec env -u DISPLAY WAYLAND_DISPLAY=zonalume-input WAYLAND_DEBUG=client \
@@ -220,6 +226,23 @@ popup_made() {
 lines() {
   wc -l <"$work/input-protocol.log"
 }
+# The help viewer, in Weston's log: the client (its address there) whose toplevel is titled
+# "Zonalume Help", once it has sent its application id "zonalume"; or that toplevel destroyed.
+viewer_shown() {
+  local client
+  client=$(grep -a 'xdg_toplevel@[0-9]*\.set_title("Zonalume Help")' \
+    "$work/input-weston-proto.log" | grep -a -o 'client 0x[0-9a-f]*' | head -n 1)
+  [ -n "$client" ] || { echo "no toplevel titled \"Zonalume Help\" yet"; return 1; }
+  grep -a "$client " "$work/input-weston-proto.log" | grep -a -q 'set_app_id("zonalume")' ||
+    { echo "the viewer's toplevel has no app id \"zonalume\" yet"; return 1; }
+  echo "$client"
+}
+viewer_closed() {
+  grep -a "$1 " "$work/input-weston-proto.log" | grep -a -q 'xdg_toplevel@[0-9]*\.destroy()' &&
+    return 0
+  echo "the viewer's toplevel is still there"
+  return 1
+}
 # A key pressed and released as a hand does, on the input Xvfb, whose focus is Weston's window.
 key() {
   DISPLAY=$input_display xdotool key --clearmodifiers "$1"
@@ -254,9 +277,22 @@ key Return
 wait_until "the About box to close" "$ZL_WAIT_SECONDS" toplevel_destroyed "$about" >/dev/null ||
   fail "Return did not close the About box"
 
+# Help, Index: the viewer's window has the clock's application id; Escape closes it.
+before=$(lines)
+key alt+h
+wait_until "the Help menu to open" "$ZL_WAIT_SECONDS" popup_made "$before" >/dev/null ||
+  fail "Alt+H did not open the Help menu"
+key i
+viewer=$(wait_until "the help viewer's toplevel" "$ZL_WAIT_SECONDS" viewer_shown) ||
+  fail "Help, Index showed no viewer window with the app id zonalume"
+key Escape
+wait_until "the help viewer to close" "$ZL_WAIT_SECONDS" viewer_closed "$viewer" >/dev/null ||
+  fail "Escape did not close the help viewer"
+
 key alt+F4
 wait_exit "$clock" || fail "Alt+F4 did not end the program"
 reap "$clock"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "$test: on Weston's keyboard, Location and About opened and closed, Alt+F4 ended it (0)"
+echo "$test: on Weston's keyboard, Location, About and Help (app id zonalume) opened and closed," \
+  "Alt+F4 ended it (0)"
