@@ -210,9 +210,10 @@ bool TopLevelOn<Base>::HandleKey(int event) {
   if (MenuKey(event, key)) return true;
   // Alt+F4 asks to close the window, as the system's key does on Windows. On X11 the window
   // manager takes it first; a Wayland compositor that binds nothing to it (Weston) passes it on,
-  // and the window would have no way to be closed from the keyboard there.
+  // and the window would have no way to be closed from the keyboard there. A disabled window
+  // (the owner of an open dialog) takes no input, that key included.
   if (event != FL_KEYUP && key == FL_F + 4 && Fl::event_state(FL_ALT) != 0 && !OnX11()) {
-    Report(InputEvent::Kind::kCloseRequested);
+    if (enabled_) Report(InputEvent::Kind::kCloseRequested);
     return true;
   }
   if (event == FL_KEYUP) {
