@@ -14,11 +14,11 @@ chroot_dir=${1:-build-fltk14/chroot}
 jobs=${JOBS:-6}
 [ "$(id -u)" -eq 0 ] || { echo "test-fltk14-chroot: run as root" >&2; exit 2; }
 
-# The build packages with FLTK 1.4 in place of 1.3, the headers its CMake files name and the
-# libraries its link wants, and the test packages (Makefile's lists).
+# The build packages with FLTK 1.4 in place of 1.3 (the build does not use FLTK 1.4's CMake
+# package, whose targets name -dev packages it does not bring: cmake/ZonalumeFltk.cmake), and
+# the test packages (Makefile's lists).
 packages=cmake,make,g++,libfltk1.4-dev,fluid,libabsl-dev,libxft-dev,librsvg2-bin,libicu-dev
-packages+=,libpango1.0-dev,libcairo2-dev,libdbus-1-dev,libgtk-3-dev,libwayland-dev
-packages+=,libxkbcommon-dev,libdecor-0-dev,libjpeg-dev,libpng-dev
+packages+=,libpango1.0-dev,libpng-dev
 packages+=,libgtest-dev,libbenchmark-dev,libxtst-dev,xvfb,openbox,xdotool,x11-utils
 packages+=,x11-xserver-utils,imagemagick,fonts-dejavu-core,tzdata,faketime,strace
 packages+=,libxdamage-dev,locales-all,weston,xwayland,desktop-file-utils,appstream,man-db
