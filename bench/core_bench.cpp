@@ -63,7 +63,7 @@ void Tick(benchmark::State& state, const char* tz, const char* placeZone = "") {
   std::snprintf(g_clockState.currentZone, sizeof g_clockState.currentZone, "%s", placeZone);
   for (auto _ : state) {
     instant += std::chrono::seconds{1};
-    const PlaceClock clock = PlaceClockAt(instant);
+    PlaceClock clock = PlaceClockAt(instant);
     benchmark::DoNotOptimize(clock);
     PlaceDateText date = PlaceDate(clock.date);
     benchmark::DoNotOptimize(date);
