@@ -163,12 +163,19 @@ for ((tries = 0; tries < 10 && same < 2; tries++)); do
   mid_second 1
   wayland_text || fail "cannot take a screenshot on Weston"
   reference_text || fail "cannot take a screenshot on Xvfb"
-  # The two backends blend a glyph's edge a shade apart (FLTK 1.4.3's by up to a quarter):
-  # pixels that differ by more than 30% count, and none may (another digit differs in dozens,
-  # each black against white). compare's first number, whatever else it prints after it.
-  differing=$(compare -metric AE -fuzz 30% "$work/wayland.png" "$work/reference.png" null: 2>&1 |
-    awk '{print $1 + 0}')
-  if awk -v d="$differing" 'BEGIN { exit !(d < 1) }'; then
+  # The two backends draw a glyph's edges differently (Cairo on Wayland, Xft on X11: a pixel
+  # at an edge up to three quarters apart, where one digit sits at another fraction of a
+  # pixel). Blurred by a pixel, those differences stay under a fifth, while any two digits
+  # of the clock's font differ by a third or more somewhere: the images agree when they are
+  # the same size and their blurred difference nowhere reaches 27%.
+  peak=100
+  if [ "$(identify -format '%wx%h' "$work/wayland.png")" = \
+    "$(identify -format '%wx%h' "$work/reference.png")" ]; then
+    peak=$(/usr/bin/convert "$work/wayland.png" "$work/reference.png" -colorspace Gray \
+      -blur 0x1 -compose difference -composite -format '%[fx:round(maxima*100)]' info:) ||
+      fail "cannot compare the two screenshots"
+  fi
+  if [ "$peak" -lt 27 ]; then
     now=$(md5sum <"$work/wayland.png")
     [ "$now" != "$previous" ] && same=$((same + 1))  # the clock ticks there too
     previous=$now
@@ -177,7 +184,7 @@ done
 mkdir -p "$shots" && cp "$work/screen.png" "$shots/wayland-native.png"
 [ "$same" -ge 2 ] || fail "on Wayland the clock does not show the time the reference shows" \
   "($(identify -format '%wx%h' "$work/wayland.png") against" \
-  "$(identify -format '%wx%h' "$work/reference.png"))"
+  "$(identify -format '%wx%h' "$work/reference.png"), the last difference ${peak}%)"
 echo "$test: \"Zonalume - Wayland\" (app id zonalume) a native Wayland toplevel, its time as on Xvfb"
 
 # ---- Input, on the Weston on Xvfb, to a clock of its own (the first one ended, so that the
