@@ -1,5 +1,6 @@
 #include "platform/drivers/fltk/toolkit_quirks.h"
 
+#include "platform/drivers/fltk/toolkit_atoms.h"
 #include "platform/drivers/fltk/x_errors.h"
 
 #include <FL/Enumerations.H>
@@ -108,6 +109,7 @@ bool OpenToolkitDisplay(const char* program) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
   InstallXErrorHandlers(program);
+  InternToolkitAtoms(display);
   fl_open_display(display);
   return true;
 }
