@@ -9,7 +9,11 @@
  * pointer is put on the program's window and the probe waits (at most 3 s) for a tooltip (a
  * new override-redirect window mapped), then reads the memory and the objects loaded again.
  *
- * usage: paint_probe [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]   (runs PROGRAM in DIR)
+ * With --no-hover, the pointer is not rested on the window: for a program that shows no tooltip,
+ * whose 3 s wait for one would only lengthen the run.
+ *
+ * usage: paint_probe [--server SECONDS] [--no-hover] SECONDS DIR PROGRAM [ARGS...]
+ * (runs PROGRAM in DIR)
  * Prints key=value lines; "paint=" lines give each paint's realtime in seconds. */
 
 #include <X11/Xlib.h>
@@ -265,8 +269,15 @@ int main(int argc, char** argv) {
     argv += 2;
     argc -= 2;
   }
+  int hover = 1;
+  if (argc > 1 && strcmp(argv[1], "--no-hover") == 0) {
+    hover = 0;
+    ++argv;
+    --argc;
+  }
   if (argc < 4) {
-    fprintf(stderr, "usage: %s [--server SECONDS] SECONDS DIR PROGRAM [ARGS...]\n", argv[0]);
+    fprintf(stderr, "usage: %s [--server SECONDS] [--no-hover] SECONDS DIR PROGRAM [ARGS...]\n",
+            argv[0]);
     return 2;
   }
   const double seconds = atof(argv[1]);
@@ -383,7 +394,7 @@ int main(int argc, char** argv) {
   double tooltipS = -1;
   long hoverHwm = -1, hoverAnon = -1;
   int hoverObjects = -1;
-  if (client) {
+  if (client && hover) {
     /* The root's children are watched (a tooltip is one); nothing else is asked for now. */
     tooltipS = TooltipAfterHover(d, client->id);
     SleepSeconds(0.5);

@@ -14,7 +14,7 @@ for bench in "$build_dir"/bench/bench_*; do
   "$bench"
 done
 [ "$found" -eq 1 ] || { echo "no benchmarks in $build_dir/bench (is libbenchmark-dev installed?)" >&2; exit 1; }
-echo "== side by side with xclock and the floor FLTK clock (BENCH_ROUNDS=${BENCH_ROUNDS:-10}, BENCH_SECONDS=${BENCH_SECONDS:-10})"
+echo "== side by side with xclock and the floor FLTK clock (BENCH_ROUNDS=${BENCH_ROUNDS:-6}, BENCH_SECONDS=${BENCH_SECONDS:-8})"
 "$here/side_by_side.sh" "$build_dir"
 echo "== memory growth over ${BENCH_OPENINGS:-500} openings of each dialog and of the help viewer"
 env -u DISPLAY "$here/../scripts/with-display.sh" "$build_dir/bench/open_close_growth" \

@@ -7,7 +7,7 @@ import os
 import statistics
 import sys
 
-PROGRAMS = ["zonalume", "xclock", "floor", "baseline"]
+PROGRAMS = ["zonalume", "xclock", "floor", "baseline", "baseline2"]
 # The first paints after the start are the start-up's, not the tick's.
 SETTLE_SECONDS = 2.0
 
