@@ -16,7 +16,10 @@
 namespace platform::fltk {
 
 // The switch: whether the main window draws its changed cells itself. Off for FLTK 1.4 on,
-// whose drawing has other internals.
+// whose drawing has other internals. With it off under FLTK 1.3, a tick is 19,700
+// instructions against 16,900 (xclock: 18,700), the paint reaches the server 0.03-0.11 ms later,
+// and under LANG=C the CPU a minute with nothing watching was 16.6 ms against xclock's 14.3
+// (docs/PERFORMANCE.md, "Before the first paint"): so it stays on there.
 inline constexpr bool kDirectCells = FL_API_VERSION < 10400;
 
 class ClientView;
