@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/drivers/fltk/help/page.h"
-#include "platform/drivers/fltk/help/page_bounds.h"
+#include "help_viewer/page.h"
+#include "help_viewer/page_bounds.h"
 
 namespace {
 

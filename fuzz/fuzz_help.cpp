@@ -25,9 +25,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/drivers/fltk/help/find.h"
-#include "platform/drivers/fltk/help/image_size.h"
-#include "platform/drivers/fltk/help/page.h"
+#include "help_viewer/find.h"
+#include "help_viewer/image_size.h"
+#include "help_viewer/page.h"
 
 extern char** environ;
 

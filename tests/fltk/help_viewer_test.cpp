@@ -4,7 +4,7 @@
 // deep, font sizes out of range) are each shown, the viewer stays up with the program's icon,
 // and its X connection stays alive. Its buttons, used with real X input: Back and Forward across
 // links and pages, Larger and Smaller text, Find. help_process_test.cpp runs the process itself.
-#include "platform/drivers/fltk/help/page.h"
+#include "help_viewer/page.h"
 #include "tests/fltk/display_fixture.h"  // before the X headers, whose macros clash with it
 
 #include <FL/Fl.H>
@@ -20,11 +20,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/drivers/fltk/help/entity.h"
-#include "platform/drivers/fltk/help/find.h"
-#include "platform/drivers/fltk/help/history.h"
-#include "platform/drivers/fltk/help/page_bounds.h"
-#include "platform/drivers/fltk/help/viewer.h"
+#include "help_viewer/entity.h"
+#include "help_viewer/find.h"
+#include "help_viewer/history.h"
+#include "help_viewer/page_bounds.h"
+#include "help_viewer/viewer.h"
 #include "tests/support/scoped_temp_dir.h"
 
 namespace platform::fltk::testing {

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/drivers/fltk/help/viewer_request.h"
 #include "platform/drivers/fltk/helper_path.h"
+#include "platform/drivers/fltk/viewer_request.h"
 
 extern char** environ;
 

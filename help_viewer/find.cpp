@@ -1,8 +1,8 @@
-#include "platform/drivers/fltk/help/find.h"
+#include "help_viewer/find.h"
 
 #include <cctype>
 
-#include "platform/drivers/fltk/help/entity.h"
+#include "help_viewer/entity.h"
 
 namespace platform::fltk {
 namespace {

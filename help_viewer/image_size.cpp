@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/image_size.h"
+#include "help_viewer/image_size.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/drivers/fltk/help/image_size.h"
+#include "help_viewer/image_size.h"
 
 namespace platform::fltk {
 

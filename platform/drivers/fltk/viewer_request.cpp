@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/viewer_request.h"
+#include "platform/drivers/fltk/viewer_request.h"
 
 #include <cstring>
 

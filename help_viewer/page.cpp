@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/page.h"
+#include "help_viewer/page.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,10 +9,10 @@
 
 #include "base/file_read.h"
 #include "base/utf8.h"
-#include "platform/drivers/fltk/help/entity.h"
-#include "platform/drivers/fltk/help/image_size.h"
-#include "platform/drivers/fltk/help/page_bounds.h"
-#include "platform/drivers/fltk/help/tag.h"
+#include "help_viewer/entity.h"
+#include "help_viewer/image_size.h"
+#include "help_viewer/page_bounds.h"
+#include "help_viewer/tag.h"
 
 namespace platform::fltk {
 namespace {

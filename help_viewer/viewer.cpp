@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/viewer.h"
+#include "help_viewer/viewer.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -17,10 +17,10 @@
 
 #include "base/text_format.h"
 #include "base/translation.h"
+#include "help_viewer/find.h"
+#include "help_viewer/memory_file.h"
+#include "help_viewer/page.h"
 #include "platform/drivers/fltk/display_metrics.h"
-#include "platform/drivers/fltk/help/find.h"
-#include "platform/drivers/fltk/help/memory_file.h"
-#include "platform/drivers/fltk/help/page.h"
 #include "platform/drivers/fltk/rgba_image.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/window_hints.h"

@@ -1,10 +1,10 @@
-#include "platform/drivers/fltk/help/page_bounds.h"
+#include "help_viewer/page_bounds.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/drivers/fltk/help/tag.h"
+#include "help_viewer/tag.h"
 
 namespace platform::fltk {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/drivers/fltk/help/history.h"
-#include "platform/drivers/fltk/help/image_size.h"
-#include "platform/drivers/fltk/help/memory_file.h"
+#include "help_viewer/history.h"
+#include "help_viewer/image_size.h"
+#include "help_viewer/memory_file.h"
 
 class Fl_Button;
 class Fl_Double_Window;

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/entity.h"
+#include "help_viewer/entity.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/viewer_limits.h"
+#include "help_viewer/viewer_limits.h"
 
 #include <algorithm>
 

@@ -20,13 +20,13 @@
 
 #include "base/program_directory.h"
 #include "base/translation.h"
+#include "help_viewer/viewer.h"
+#include "help_viewer/viewer_limits.h"
 #include "platform/drivers/fltk/display_metrics.h"
-#include "platform/drivers/fltk/help/viewer.h"
-#include "platform/drivers/fltk/help/viewer_limits.h"
-#include "platform/drivers/fltk/help/viewer_request.h"
 #include "platform/drivers/fltk/script_text.h"
 #include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
+#include "platform/drivers/fltk/viewer_request.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/tag.h"
+#include "help_viewer/tag.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/history.h"
+#include "help_viewer/history.h"
 
 namespace platform::fltk {
 

@@ -1,4 +1,4 @@
-#include "platform/drivers/fltk/help/memory_file.h"
+#include "help_viewer/memory_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
