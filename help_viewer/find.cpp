@@ -1,24 +1,23 @@
 #include "help_viewer/find.h"
 
-#include <cctype>
-
+#include "base/ascii.h"
 #include "help_viewer/entity.h"
 
 namespace platform::fltk {
 namespace {
 
+using base::AsciiLower;
+using base::IsAsciiSpace;
+
 constexpr const char* kMarkOpen = "<FONT COLOR=\"#CC0000\">";
 constexpr const char* kMarkClose = "</FONT>";
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 // Where the text of the page's body starts: after </TITLE>, when there is one.
 std::size_t TextStart(const std::string& html) {
   for (std::size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
     if (html.size() - i >= 8) {
       std::string tag = html.substr(i, 8);
-      for (char& c : tag) c = Lower(c);
+      for (char& c : tag) c = AsciiLower(c);
       if (tag == "</title>") return i + 8;
     }
   }
@@ -29,9 +28,10 @@ std::size_t TextStart(const std::string& html) {
 std::size_t NextTag(const std::string& html, const std::string& name, std::size_t from) {
   for (std::size_t i = html.find('<', from); i != std::string::npos; i = html.find('<', i + 1)) {
     std::size_t n = 0;
-    while (n < name.size() && i + 1 + n < html.size() && Lower(html[i + 1 + n]) == name[n]) ++n;
+    while (n < name.size() && i + 1 + n < html.size() && AsciiLower(html[i + 1 + n]) == name[n])
+      ++n;
     const char after = i + 1 + n < html.size() ? html[i + 1 + n] : '>';
-    if (n == name.size() && (after == '>' || std::isspace(static_cast<unsigned char>(after)))) {
+    if (n == name.size() && (after == '>' || IsAsciiSpace(after))) {
       return i;
     }
   }
@@ -48,7 +48,7 @@ bool InLink(const std::string& html, std::size_t at) {
   if (open == std::string::npos) return false;
   const std::size_t close = NextTag(html, "/a", open);
   std::string tag = html.substr(open, html.find('>', open) - open);
-  for (char& c : tag) c = Lower(c);
+  for (char& c : tag) c = AsciiLower(c);
   return (close == std::string::npos || close > at) && tag.find("href") != std::string::npos;
 }
 
@@ -73,7 +73,7 @@ std::size_t MatchEnd(const std::string& html, const std::string& word, std::size
     const std::string seen = Seen(html, at, &next);
     if (seen.size() > word.size() - n) return std::string::npos;
     for (char c : seen) {
-      if (Lower(c) != Lower(word[n++])) return std::string::npos;
+      if (AsciiLower(c) != AsciiLower(word[n++])) return std::string::npos;
     }
     at = next;
   }

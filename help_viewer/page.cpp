@@ -1,7 +1,6 @@
 #include "help_viewer/page.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <set>

@@ -1,9 +1,9 @@
 #include "help_viewer/page_bounds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
+#include "base/ascii.h"
 #include "help_viewer/tag.h"
 
 namespace platform::fltk {
@@ -14,7 +14,7 @@ namespace {
 int NumberIn(const std::string& text, bool* sign = nullptr) {
   std::size_t i = 0;
   const std::size_t end = text.size();
-  while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < end && base::IsAsciiSpace(text[i])) ++i;
   bool negative = false;
   if (sign != nullptr) *sign = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) {

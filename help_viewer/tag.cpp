@@ -1,17 +1,12 @@
 #include "help_viewer/tag.h"
 
-#include <cctype>
+#include "base/ascii.h"
 
 namespace platform::fltk {
 namespace {
 
-bool IsBlank(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
+using base::AsciiLower;
+using base::IsAsciiSpace;
 
 // Calls `visit(name, attribute)` for each attribute of `tag` in turn, as the view reads them,
 // until it returns true. Returns false when a quoted value is still open at the tag's end.
@@ -19,19 +14,20 @@ template <typename Visit>
 bool EachAttribute(const std::string& tag, Visit visit) {
   const std::size_t n = tag.size();
   std::size_t i = 1;
-  while (i < n && !IsBlank(tag[i]) && tag[i] != '>') ++i;  // the element's name
+  while (i < n && !IsAsciiSpace(tag[i]) && tag[i] != '>') ++i;  // the element's name
   while (i < n && tag[i] != '>') {
-    while (i < n && IsBlank(tag[i])) ++i;
+    while (i < n && IsAsciiSpace(tag[i])) ++i;
     if (i >= n || tag[i] == '>') return true;
     std::string name;
-    while (i < n && !IsBlank(tag[i]) && tag[i] != '=' && tag[i] != '>') name += Lower(tag[i++]);
+    while (i < n && !IsAsciiSpace(tag[i]) && tag[i] != '=' && tag[i] != '>')
+      name += AsciiLower(tag[i++]);
     Attribute attribute;
     attribute.begin = attribute.end = i;
     if (i < n && tag[i] == '=') {
       attribute.assigned = true;
       ++i;
       attribute.begin = i;
-      while (i < n && !IsBlank(tag[i]) && tag[i] != '>') {
+      while (i < n && !IsAsciiSpace(tag[i]) && tag[i] != '>') {
         if (tag[i] == '"' || tag[i] == '\'') {
           const char quote = tag[i++];
           while (i < n && tag[i] != quote) attribute.value += tag[i++];
@@ -62,8 +58,8 @@ std::string Quoted(const std::string& value) {
 
 std::string TagName(const std::string& tag) {
   std::string name;
-  for (std::size_t i = 1; i < tag.size() && !IsBlank(tag[i]) && tag[i] != '>'; ++i) {
-    name += Lower(tag[i]);
+  for (std::size_t i = 1; i < tag.size() && !IsAsciiSpace(tag[i]) && tag[i] != '>'; ++i) {
+    name += AsciiLower(tag[i]);
   }
   return name;
 }

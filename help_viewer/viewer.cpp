@@ -11,10 +11,10 @@
 
 #include <strings.h>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "base/ascii.h"
 #include "base/text_format.h"
 #include "base/translation.h"
 #include "help_viewer/find.h"
@@ -65,8 +65,7 @@ std::string Escaped(const std::string& text) {
 // The page has a <TITLE> element (the view's own title is "Untitled" when it has none).
 bool HasTitle(const std::string& html) {
   for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
-    if (html.size() - at >= 7 &&
-        (html[at + 6] == '>' || std::isspace(static_cast<unsigned char>(html[at + 6]))) &&
+    if (html.size() - at >= 7 && (html[at + 6] == '>' || base::IsAsciiSpace(html[at + 6])) &&
         strncasecmp(html.c_str() + at + 1, "title", 5) == 0)
       return true;
   }

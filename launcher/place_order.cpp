@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string Folded(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), base::AsciiLower);
-  return out;
-}
-
 // Edits (insert, delete, replace) from `a` to `b`, counted up to `limit` + 1.
 std::size_t EditDistance(const std::string& a, const std::string& b, std::size_t limit) {
   if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
@@ -45,10 +39,10 @@ PlaceSearch FindPlace(const LocationTable& table, std::string_view name) {
       return search;
     }
   }
-  const std::string wanted = Folded(name);
+  const std::string wanted = base::AsciiLowered(name);
   std::vector<int> matches;
   for (int i = 0; i < table.count; ++i) {
-    if (Folded(table.records[i].name) == wanted) matches.push_back(i);
+    if (base::AsciiLowered(table.records[i].name) == wanted) matches.push_back(i);
   }
   if (matches.size() == 1) {
     search.record = matches.front();
@@ -58,7 +52,7 @@ PlaceSearch FindPlace(const LocationTable& table, std::string_view name) {
   // The names like it: those that match without case, contain it or are contained in it, or
   // are a typing slip or two away.
   for (int i = 0; i < table.count && search.close.size() < kMaxClose; ++i) {
-    const std::string candidate = Folded(table.records[i].name);
+    const std::string candidate = base::AsciiLowered(table.records[i].name);
     const bool like = candidate == wanted ||
                       (!wanted.empty() && candidate.find(wanted) != std::string::npos) ||
                       (!candidate.empty() && wanted.find(candidate) != std::string::npos) ||

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.h"
 #include "platform/drivers/window_metrics.h"
 #include "platform/model/dialog_fit.h"
 #include "platform/model/icon_image.h"
@@ -29,7 +30,7 @@ const DialogTemplate* FindTemplate(HINSTANCE instance, const char* name) {
 
 bool KindOf(const DialogItemTemplate& item, ControlKind* kind) {
   if (item.className == nullptr) return false;
-  const std::string cls = Lower(item.className);
+  const std::string cls = base::AsciiLowered(item.className);
   const DWORD low = item.style & kControlStyleMask;
   if (cls == "button") {
     *kind = low == BS_DEFPUSHBUTTON ? ControlKind::kDefaultPushButton : ControlKind::kPushButton;

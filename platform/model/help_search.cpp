@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/ascii.h"
 #include "platform/model/model_state.h"
 
 // The installed data directory: relative to the program's directory, or absolute.
@@ -30,7 +31,7 @@ std::optional<std::string> FindHelpFile(const std::string& name,
     if (IsRegularFile(name)) return name;
     return std::nullopt;
   }
-  const std::string wanted = Lower(name);
+  const std::string wanted = base::AsciiLowered(name);
   for (const std::string& dir : directories) {
     const fs::path base = dir.empty() ? fs::path(".") : fs::path(dir);
     // The exact name first: one lookup, however large the directory.
@@ -42,7 +43,7 @@ std::optional<std::string> FindHelpFile(const std::string& name,
     for (int seen = 0; !ec && it != fs::directory_iterator() && seen < maxEntries;
          it.increment(ec), ++seen) {
       const std::string found = it->path().filename().string();
-      if (Lower(found) != wanted || !IsRegularFile(it->path())) continue;
+      if (base::AsciiLowered(found) != wanted || !IsRegularFile(it->path())) continue;
       if (!best || found < best->filename().string()) best = it->path();
     }
     if (best) return best->string();

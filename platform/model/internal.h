@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.h"
 #include "platform/model/model_state.h"
 
 namespace platform::model {
@@ -14,9 +15,10 @@ namespace platform::model {
 template <typename Resource>
 const Resource* FindNamed(const Resource* entries, int count, const std::string& name) {
   if (entries == nullptr) return nullptr;
-  const std::string key = Lower(name);
+  const std::string key = base::AsciiLowered(name);
   for (int i = 0; i < count; ++i) {
-    if (entries[i].name != nullptr && Lower(entries[i].name) == key) return &entries[i];
+    if (entries[i].name != nullptr && base::AsciiLowered(entries[i].name) == key)
+      return &entries[i];
   }
   return nullptr;
 }

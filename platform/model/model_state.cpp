@@ -47,14 +47,6 @@ const ResourceTable* FindModule(HINSTANCE instance) {
   return it == modules.end() ? nullptr : it->second;
 }
 
-std::string Lower(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 TimePoint Now() {
   Driver* d = State().driver;
   return d != nullptr ? d->Now() : TimePoint{};

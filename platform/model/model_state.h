@@ -131,9 +131,6 @@ Window* FindWindow(HWND hwnd);
 Window* FindTopLevelOrDialog(HWND hwnd);
 const ResourceTable* FindModule(HINSTANCE instance);
 
-// Lower-case ASCII copy, for names looked up without regard to case.
-std::string Lower(const std::string& s);
-
 // The driver's idea of the current time; the epoch when there is no driver.
 TimePoint Now();
 

@@ -1,6 +1,7 @@
 // Icons and cursors: handles for the module's compiled-in icons and the built-in ones.
 #include <cstring>
 
+#include "base/ascii.h"
 #include "platform/model/icon_image.h"
 #include "platform/model/internal.h"
 
@@ -31,7 +32,7 @@ HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
   Model& m = State();
   const ResourceTable* table = FindModule(instance);
   if (table == nullptr || table->icons == nullptr) return 0;
-  const std::string key = Lower(name);
+  const std::string key = base::AsciiLowered(name);
   auto loaded = m.loadedIcons.find({instance, key});
   if (loaded != m.loadedIcons.end()) return loaded->second;
   const IconResource* r = FindNamed(table->icons, table->iconCount, name);

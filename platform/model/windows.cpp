@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/ascii.h"
 #include "platform/api/tooltip.h"
 #include "platform/drivers/window_metrics.h"
 #include "platform/model/internal.h"
@@ -121,7 +122,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     return 0;
   }
   Model& m = State();
-  const std::string key = Lower(wc->lpszClassName);
+  const std::string key = base::AsciiLowered(wc->lpszClassName);
   if (m.classes.count(key) != 0) return 0;
   WindowClass c;
   c.name = wc->lpszClassName;
@@ -138,7 +139,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
                   int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   Model& m = State();
   if (m.driver == nullptr || className == nullptr) return 0;
-  auto cls = m.classes.find(Lower(className));
+  auto cls = m.classes.find(base::AsciiLowered(className));
   if (cls == m.classes.end()) return 0;
   const HWND hwnd = NewHandle();
   if (hwnd == 0) return 0;
