@@ -19,12 +19,12 @@
 #include <string>
 
 #include "base/program_directory.h"
+#include "base/standard_fds.h"
 #include "base/translation.h"
 #include "help_viewer/viewer.h"
 #include "help_viewer/viewer_limits.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/script_text.h"
-#include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
 #include "platform/drivers/fltk/viewer_request.h"
 
@@ -84,7 +84,7 @@ const char* LocaleDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::fltk::OpenMissingStandardFds();
+  base::OpenMissingStandardFds();
   base::StartTranslation(LocaleDirectory());
   int channel = -1, parent = -1;
   for (int i = 1; i + 1 < argc; i += 2) {

@@ -4,7 +4,6 @@
 // overwriting a file that exists; in a directory that has its zonalume.dat, --place moves that
 // place to the top. Then it changes to the directory and runs the clock (installed beside it)
 // with the clock's letters. No shell is involved: the clock is started with execv.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/standard_fds.h"
 #include "base/translation.h"
 #include "core/location_parser.h"
 #include "launcher/launch_options.h"
@@ -64,17 +64,6 @@ int Fail(const char* format, const Args&... args) {
   return 1;
 }
 
-// Opens /dev/null on each of descriptors 0-2 that is closed, so that no file the launcher makes
-// (a new zonalume.dat) takes the number of standard error and gets its messages.
-void OpenMissingStandardFds() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-      const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-      if (opened >= 0 && opened != fd) ::close(opened);
-    }
-  }
-}
-
 }  // namespace
 
 #ifndef ZL_LOCALE_DIR
@@ -82,7 +71,8 @@ void OpenMissingStandardFds() {
 #endif
 
 int main(int argc, char** argv) {
-  OpenMissingStandardFds();
+  // Before any file the launcher makes (a new zonalume.dat) could take standard error's number.
+  base::OpenMissingStandardFds();
   base::StartTranslation(ZL_LOCALE_DIR);
   const LaunchOptions options = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {

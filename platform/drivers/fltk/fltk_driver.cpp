@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/mnemonic.h"
+#include "base/standard_fds.h"
 #include "platform/drivers/fltk/controls.h"
 #include "platform/drivers/fltk/display_metrics.h"
 #include "platform/drivers/fltk/event_queue.h"
@@ -20,7 +21,6 @@
 #include "platform/drivers/fltk/menu_bar.h"
 #include "platform/drivers/fltk/message_box.h"
 #include "platform/drivers/fltk/script_text.h"
-#include "platform/drivers/fltk/standard_fds.h"
 #include "platform/drivers/fltk/start_up_memory.h"
 #include "platform/drivers/fltk/system_font.h"
 #include "platform/drivers/fltk/toolkit_quirks.h"
@@ -303,7 +303,7 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
     return nullptr;
   };
   if (FltkDriver::open_) return fail("zonalume: the display driver is already open");
-  fltk::OpenMissingStandardFds();  // before the X connection takes a free descriptor
+  base::OpenMissingStandardFds();  // before the X connection takes a free descriptor
   fltk::PresetToolkitOptions();    // before anything of the toolkit reads an option
   fltk::InitFontconfig();
   if (!fltk::OpenToolkitDisplay("zonalume")) {

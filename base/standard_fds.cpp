@@ -1,11 +1,11 @@
-#include "platform/drivers/fltk/standard_fds.h"
+#include "base/standard_fds.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace platform::fltk {
+namespace base {
 
 void OpenMissingStandardFds() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -16,4 +16,4 @@ void OpenMissingStandardFds() {
   }
 }
 
-}  // namespace platform::fltk
+}  // namespace base
