@@ -20,10 +20,9 @@ bool g_active = false;
 
 void StartTranslation(const char* localeDir) {
   std::string dir = localeDir != nullptr ? localeDir : "";
-  if (!dir.empty() && dir.front() != '/') {
-    const std::string programDir = ProgramDirectory();
-    if (programDir.empty()) return;
-    dir = programDir + "/" + dir;
+  if (!dir.empty()) {
+    dir = InstalledDirectory(dir);
+    if (dir.empty()) return;
   }
   // Only the messages' category: numbers, classes of characters and the rest stay C.
   const char* locale = std::setlocale(LC_MESSAGES, "");

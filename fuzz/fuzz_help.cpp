@@ -19,12 +19,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "base/program_directory.h"
 #include "help_viewer/find.h"
 #include "help_viewer/image_size.h"
 #include "help_viewer/page.h"
@@ -105,8 +105,7 @@ Answer LayOut(const std::string& message) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  namespace fs = std::filesystem;
-  g_program = (fs::read_symlink("/proc/self/exe").parent_path() / "fuzz_help_layout").string();
+  g_program = base::ProgramDirectory() + "/fuzz_help_layout";
   const char* findings = std::getenv("ZL_HELP_FINDINGS");
   g_findings = findings != nullptr && findings[0] != '\0' ? findings : ".";
   StartLayout();

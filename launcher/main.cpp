@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/program_directory.h"
 #include "base/standard_fds.h"
 #include "base/translation.h"
 #include "core/location_parser.h"
@@ -89,14 +90,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return Fail("cannot find where the launcher is installed: %s", ec.message().c_str());
-  const fs::path programDir = self.parent_path();
+  const std::string self = base::ProgramPath();
+  if (self.empty()) {
+    return Fail("cannot find where the launcher is installed: %s", std::strerror(errno));
+  }
+  const fs::path programDir = fs::path(self).parent_path();
   const fs::path program = programDir / "zonalume";
-  const fs::path dataDir = fs::path(ZL_DATA_DIR).is_absolute()
-                               ? fs::path(ZL_DATA_DIR)
-                               : (programDir / ZL_DATA_DIR).lexically_normal();
+  const fs::path dataDir = base::InstalledDirectory(ZL_DATA_DIR);
 
   std::string directory;
   if (options.directory) {

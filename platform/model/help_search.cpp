@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/ascii.h"
+#include "base/program_directory.h"
 #include "platform/model/model_state.h"
 
 // The installed data directory: relative to the program's directory, or absolute.
@@ -53,15 +54,11 @@ std::optional<std::string> FindHelpFile(const std::string& name,
 
 std::vector<std::string> HelpDirectories() {
   std::vector<std::string> dirs{"."};
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  const bool haveProgramDir = !ec && exe.has_parent_path();
-  if (haveProgramDir) dirs.push_back(exe.parent_path().string());
-  const fs::path dataDir{ZL_DATA_DIR};
-  if (dataDir.is_absolute()) {
-    dirs.push_back(dataDir.string());
-  } else if (haveProgramDir) {
-    dirs.push_back((exe.parent_path() / dataDir).lexically_normal().string());
+  if (std::string programDir = base::ProgramDirectory(); !programDir.empty()) {
+    dirs.push_back(std::move(programDir));
+  }
+  if (std::string dataDir = base::InstalledDirectory(ZL_DATA_DIR); !dataDir.empty()) {
+    dirs.push_back(std::move(dataDir));
   }
   return dirs;
 }

@@ -1,22 +1,17 @@
 // KERNEL services the program uses: its own file name, and string concatenation.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "base/program_directory.h"
 #include "platform/api/win_api.h"
 
 int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
-  if (n <= 0) {
-    buffer[0] = '\0';
-    return 0;
-  }
+  const std::string path = base::ProgramPath();
   // Cut to the buffer, keeping room for the NUL.
-  const size_t kept = std::min(static_cast<size_t>(n), static_cast<size_t>(size - 1));
-  std::memcpy(buffer, path, kept);
+  const size_t kept = std::min(path.size(), static_cast<size_t>(size - 1));
+  std::memcpy(buffer, path.data(), kept);
   buffer[kept] = '\0';
   return static_cast<int>(kept);
 }

@@ -19,11 +19,6 @@
 
 extern char** environ;
 
-// The helper programs' directory, relative to the program's directory or absolute.
-#ifndef ZL_HELPER_DIR
-#define ZL_HELPER_DIR "../libexec/zonalume"
-#endif
-
 namespace platform::fltk {
 namespace {
 

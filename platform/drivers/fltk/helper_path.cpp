@@ -10,11 +10,11 @@ std::string HelperPath(const char* name, bool (*usable)(const std::string& path)
   namespace fs = std::filesystem;
   const std::string programDir = base::ProgramDirectory();
   if (programDir.empty()) return {};
-  const fs::path dir{programDir};
-  if (const std::string beside = (dir / name).string(); usable(beside)) return beside;
-  const fs::path helpers{ZL_HELPER_DIR};
+  if (const std::string beside = (fs::path(programDir) / name).string(); usable(beside)) {
+    return beside;
+  }
   const std::string installed =
-      ((helpers.is_absolute() ? helpers : dir / helpers) / name).lexically_normal().string();
+      (fs::path(base::InstalledDirectory(ZL_HELPER_DIR)) / name).lexically_normal().string();
   return usable(installed) ? installed : std::string();
 }
 
