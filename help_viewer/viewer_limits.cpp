@@ -14,6 +14,11 @@
 namespace platform::fltk {
 namespace {
 
+// The address space the viewer may take: its largest images decoded (page.h's kMaxPageImageBytes,
+// a progressive JPEG's coefficients) fit well within it. The build says it once, for the
+// viewer and for the test that holds the viewer's peak memory to it.
+constexpr rlim_t kViewerAddressSpace = rlim_t{ZL_VIEWER_ADDRESS_SPACE_MIB} << 20;
+
 // Lowers the soft limit of `resource` to `value`, never above its hard limit.
 void Lower(int resource, rlim_t value) {
   rlimit r{};

@@ -6,14 +6,11 @@
 
 namespace platform::fltk {
 
-// The address space the viewer may take: its largest images decoded (kMaxPageImageBytes,
-// a progressive JPEG's coefficients) fit well within it.
-inline constexpr rlim_t kViewerAddressSpace = rlim_t{512} << 20;
 // The processor time each page shown may add.
 inline constexpr rlim_t kViewerCpuSecondsPerPage = 30;
 
-// Sets the address-space limit (not under a sanitizer, whose shadow memory takes far more)
-// and no core file; call at the viewer's start.
+// Sets the address-space limit (the build's ZL_VIEWER_ADDRESS_SPACE_MIB; not under a sanitizer,
+// whose shadow memory takes far more) and no core file; call at the viewer's start.
 void LimitViewer();
 
 // Allows kViewerCpuSecondsPerPage more seconds of processor time from now (SIGXCPU ends
