@@ -1,6 +1,5 @@
 #include "core/place_zone.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,17 +11,9 @@
 #include "core/clock_offset.h"
 #include "core/clock_state.h"
 #include "core/location_table.h"
+#include "core/zone_name.h"
 
 using namespace std::chrono;
-
-namespace {
-
-// Files of the directory that are no zones of the database, or not of this one.
-constexpr std::array<std::string_view, 11> kNotZones = {
-    "Factory",      "iso3166.tab", "right",     "+VERSION",    "version",          "zone.tab",
-    "zone1970.tab", "zonenow.tab", "tzdata.zi", "leapseconds", "leap-seconds.list"};
-
-}  // namespace
 
 std::string ZoneNoteLine(const ZoneNoteFormats& formats, std::string_view name,
                          const ZoneLookup& lookup) {
@@ -63,38 +54,10 @@ std::string PrintableName(std::string_view name) {
   return out;
 }
 
-bool IsZoneNameShape(std::string_view name) {
-  if (name.empty() || name.size() > 64 || name.front() == '/') return false;
-  if (name.find(':') != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-bool IsListedZoneName(std::string_view name) {
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    const std::string_view piece = name.substr(start, end - start);
-    if (piece.empty() || piece.front() == '.' || piece.starts_with("posix")) return false;
-    for (const std::string_view other : kNotZones) {
-      if (piece == other) return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
-
 const ZoneLookup& FindPlaceZone(std::string_view name) {
   static const ZoneLookup missing;
   static RecentZone recent;
-  if (!IsZoneNameShape(name) || !IsListedZoneName(name)) return missing;
+  if (!IsZoneName(name)) return missing;
   return recent.For(name);
 }
 

@@ -7,18 +7,8 @@
 
 #include "core/zone_database.h"
 
-// Whether `name` may be looked up at all: 1 to 64 bytes, not a path (no leading '/', no ".."
-// piece) and no ':' (which the library would read as a name of its own).
-bool IsZoneNameShape(std::string_view name);
-
-// Whether the database lists `name`: no piece of it empty, beginning with a dot or "posix"
-// (the copies of the zones under posix/, posixrules), "right" (the copies that count leap
-// seconds; a place shows civil time), or one of the files that are no zones
-// ("Factory", zone.tab, tzdata.zi, ...).
-bool IsListedZoneName(std::string_view name);
-
-// The zone the database holds under `name`, or why there is none: a name of the wrong shape or
-// not listed is missing from the database without a look. Asking again for the place shown
+// The zone the database holds under `name`, or why there is none: a name that is no zone name
+// (zone_name.h) is missing from the database without a look. Asking again for the place shown
 // (once a tick) costs two comparisons.
 const ZoneLookup& FindPlaceZone(std::string_view name);
 

@@ -4,35 +4,14 @@
 
 #include <vector>
 
-#include "base/ascii.h"
 #include "base/file_read.h"
+#include "core/zone_name.h"
 
 namespace {
 
 // /etc/timezone holds one short line; a zone file's first four bytes say what it is.
 constexpr std::size_t kTimezoneLimit = 4096;
 constexpr std::size_t kZoneHeadSize = 4;
-
-// A name of the database: parts of letters, digits and "._+-" between single slashes, none
-// of them "." or "..", and not starting with "-", so that it can only name a file below the
-// database's directory.
-bool IsZoneName(std::string_view name) {
-  if (name.empty() || name.size() > 100) return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    const std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == ".." || part.front() == '-') return false;
-    for (char c : part) {
-      if (!base::IsAsciiLetter(c) && !base::IsAsciiDigit(c) && c != '.' && c != '_' && c != '+' &&
-          c != '-')
-        return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The zone name in a link target such as "/usr/share/zoneinfo/Europe/Berlin" (the part after
-// "zoneinfo/", without a "posix/" prefix); nothing when the target names no usable zone.
+// "zoneinfo/", without a "posix/" prefix); nothing when that is no zone name (core/zone_name.h).
 std::optional<std::string> ZoneFromLinkTarget(std::string_view target);
 
 // The zone name on the first line of /etc/timezone's text.

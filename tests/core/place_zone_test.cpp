@@ -170,23 +170,6 @@ TEST(PlaceZone, AucklandInDecemberAndItsChime) {
   g_clockState.chimeOn = 0;
 }
 
-TEST(PlaceZone, NamesThatMayBeLookedUp) {
-  EXPECT_TRUE(IsZoneNameShape("Pacific/Auckland"));
-  EXPECT_TRUE(IsZoneNameShape("UTC"));
-  EXPECT_TRUE(IsZoneNameShape("America/Argentina/Buenos_Aires"));
-  EXPECT_TRUE(IsZoneNameShape(std::string(64, 'a')));
-  EXPECT_FALSE(IsZoneNameShape(""));
-  EXPECT_FALSE(IsZoneNameShape(std::string(65, 'a')));
-  EXPECT_FALSE(IsZoneNameShape("/usr/share/zoneinfo/Pacific/Auckland"));
-  EXPECT_FALSE(IsZoneNameShape(".."));
-  EXPECT_FALSE(IsZoneNameShape("../zoneinfo/Pacific/Auckland"));
-  EXPECT_FALSE(IsZoneNameShape("Pacific/../Pacific/Auckland"));
-  EXPECT_FALSE(IsZoneNameShape("Pacific/.."));
-  // Names the library would read as its own, not as a file of the database.
-  EXPECT_FALSE(IsZoneNameShape("libc:localtime"));
-  EXPECT_FALSE(IsZoneNameShape("Fixed/UTC+05:00"));
-}
-
 // A name the database does not hold, a path, or no name: the offset and the local hour, as
 // without the piece.
 TEST(PlaceZone, NoZoneOfTheDatabaseLeavesThePlaceOnItsOffset) {

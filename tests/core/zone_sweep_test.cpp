@@ -23,6 +23,7 @@
 
 #include "core/place_zone.h"
 #include "core/zone_database.h"
+#include "core/zone_name.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool StartsAsZoneFile(const fs::path& path) {
   return in.read(magic, 4) && std::string(magic, 4) == "TZif";
 }
 
-// The names the database lists (IsListedZoneName) whose files are zone files. Walking never
+// The zone names (IsZoneName) whose files are zone files. Walking never
 // throws: an entry that cannot be read (a loop of links, no permission) is passed over and
 // named, so that a stray file of the host's cannot end the run.
 const Database& TheDatabase() {
@@ -81,7 +82,7 @@ const Database& TheDatabase() {
         continue;
       }
       const std::string name = it->path().lexically_relative(root).string();
-      if (it.depth() == 0 && it->is_directory(ec) && !IsListedZoneName(name)) {
+      if (it.depth() == 0 && it->is_directory(ec) && !IsZoneName(name)) {
         it.disable_recursion_pending();  // posix/, right/
         continue;
       }
@@ -91,7 +92,7 @@ const Database& TheDatabase() {
         ec.clear();
         continue;
       }
-      if (!regular || !IsZoneNameShape(name) || !IsListedZoneName(name)) continue;
+      if (!regular || !IsZoneName(name)) continue;
       if (StartsAsZoneFile(it->path())) d.zones.push_back(name);
     }
     std::sort(d.zones.begin(), d.zones.end());

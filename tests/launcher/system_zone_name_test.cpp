@@ -23,6 +23,8 @@ TEST(SystemZoneName, FromTheLinkTarget) {
       {"/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin"},
       {"../usr/share/zoneinfo/America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
       {"/usr/share/zoneinfo/posix/Asia/Tokyo", "Asia/Tokyo"},
+      // The copies that count leap seconds are no zone of a place (core/zone_name.h).
+      {"/usr/share/zoneinfo/right/Asia/Tokyo", std::nullopt},
       {"/usr/share/zoneinfo/Etc/GMT+5", "Etc/GMT+5"},
       {"/usr/share/zoneinfo/UTC", "UTC"},
       {"/usr/share/zoneinfo/", std::nullopt},
