@@ -8,7 +8,13 @@ namespace platform::model {
 
 int ListBox::Add(const std::string& text) {
   auto at = items_.end();
-  if (sorted_) at = std::upper_bound(items_.begin(), items_.end(), text, CollatesBefore);
+  if (sorted_) {
+    const TextCollation collation;
+    at = std::upper_bound(items_.begin(), items_.end(), text,
+                          [&collation](const std::string& a, const std::string& b) {
+                            return collation.Before(a, b);
+                          });
+  }
   const int index = static_cast<int>(at - items_.begin());
   items_.insert(at, text);
   if (selected_ >= index) ++selected_;
@@ -19,9 +25,10 @@ int ListBox::SelectPrefix(int start, const std::string& prefix) {
   const int n = Count();
   if (n == 0) return -1;
   if (start < 0 || start >= n) start = -1;
+  const TextCollation collation;
   for (int step = 1; step <= n; ++step) {
     const int i = (start + step) % n;
-    if (CollatesAsPrefix(items_[static_cast<size_t>(i)], prefix)) {
+    if (collation.BeginsWith(items_[static_cast<size_t>(i)], prefix)) {
       selected_ = i;
       return i;
     }

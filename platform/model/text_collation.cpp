@@ -26,6 +26,8 @@ Collator Open(const std::string& locale, UCollationStrength strength) {
   return collator;
 }
 
+}  // namespace
+
 // The collators of the locale last asked for: with accents (the order), and base letters only
 // (the prefix).
 struct Collators {
@@ -35,6 +37,8 @@ struct Collators {
   Collator order;
   Collator base;
 };
+
+namespace {
 
 const Collators& Current() {
   static Collators collators;
@@ -67,14 +71,14 @@ std::size_t Step(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-bool CollatesBefore(const std::string& a, const std::string& b) {
-  const Collators& collators = Current();
-  if (!collators.order) return a < b;
-  return Compare(collators.order.get(), a, b) == UCOL_LESS;
+TextCollation::TextCollation() : collators_(Current()) {}
+
+bool TextCollation::Before(const std::string& a, const std::string& b) const {
+  if (!collators_.order) return a < b;
+  return Compare(collators_.order.get(), a, b) == UCOL_LESS;
 }
 
-bool CollatesAsPrefix(const std::string& text, const std::string& prefix) {
-  const Collators& collators = Current();
+bool TextCollation::BeginsWith(const std::string& text, const std::string& prefix) const {
   // The text's first characters, as many as the prefix has (a stray byte counts as one).
   std::size_t end = 0;
   for (std::size_t at = 0; at < prefix.size(); at += Step(prefix, at)) {
@@ -82,8 +86,8 @@ bool CollatesAsPrefix(const std::string& text, const std::string& prefix) {
     end += Step(text, end);
   }
   const std::string head = text.substr(0, end);
-  if (!collators.base) return head == prefix;
-  return Compare(collators.base.get(), head, prefix) == UCOL_EQUAL;
+  if (!collators_.base) return head == prefix;
+  return Compare(collators_.base.get(), head, prefix) == UCOL_EQUAL;
 }
 
 }  // namespace platform::model

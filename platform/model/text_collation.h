@@ -7,11 +7,23 @@
 
 namespace platform::model {
 
-// Whether `a` sorts before `b`: letters with their accents (É after E, before F), case aside.
-bool CollatesBefore(const std::string& a, const std::string& b);
+struct Collators;
 
-// Whether `text` begins with `prefix` by base letters alone: case and accents aside, so that
-// typing "e" reaches "Évora" among the other names under E.
-bool CollatesAsPrefix(const std::string& text, const std::string& prefix);
+// The user's language's order as the environment names it when this is made: make one for a
+// sort or a search, so that the environment is read once for all its comparisons, not at each.
+class TextCollation {
+ public:
+  TextCollation();
+
+  // Whether `a` sorts before `b`: letters with their accents (É after E, before F), case aside.
+  bool Before(const std::string& a, const std::string& b) const;
+
+  // Whether `text` begins with `prefix` by base letters alone: case and accents aside, so that
+  // typing "e" reaches "Évora" among the other names under E.
+  bool BeginsWith(const std::string& text, const std::string& prefix) const;
+
+ private:
+  const Collators& collators_;
+};
 
 }  // namespace platform::model
