@@ -59,7 +59,6 @@ class FltkDriver final : public Driver {
  public:
   FltkDriver() {
     Fl_Window::default_xclass("zonalume");  // WM_CLASS "zonalume", "Zonalume"
-    fltk::UseScriptText();                  // before any font is opened
     Fl::visible_focus(1);
     // Scroll bars (the list box's, the help view's) scale with the resolution as the font does.
     constexpr int kScrollbar96 = 16;  // the toolkit's Fl::scrollbar_size() at 96 dpi
@@ -309,6 +308,9 @@ std::unique_ptr<Driver> OpenFltkDriver(std::string* error) {
   if (!fltk::OpenToolkitDisplay("zonalume")) {
     return fail("zonalume: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
+  // The text layer and the Latin primary face before any font is opened: the system font's
+  // size is measured in the face the toolkit then draws with.
+  fltk::UseScriptText();
   fltk::TheDisplayMetrics();
   fltk::TheSystemFont();
   FltkDriver::open_ = true;
