@@ -40,7 +40,7 @@ BUILD_PACKAGES += libicu-dev
 BUILD_PACKAGES += libpango1.0-dev
 # xgettext and msgfmt build the catalogues of the program's texts (po/).
 BUILD_PACKAGES += gettext
-# The window icons' PNG sizes are read by libpng.
+# The window icons' PNG sizes are decoded by libpng when the program is built.
 BUILD_PACKAGES += libpng-dev
 # The driver tests expect the system font's metrics in DejaVu Sans, the face fontconfig
 # gives for "sans" when it is installed; the zone-name tests read tzdata's zones.

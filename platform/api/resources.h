@@ -50,20 +50,20 @@ struct IconImage {
   const BYTE* mask;
 };
 
-// The icon at full colour, as a PNG file of size x size pixels: the window manager shows a
-// window's icon at several sizes (title bar, task bar, switcher), and is given these.
-struct IconPngImage {
+// The icon at full colour, size x size pixels of four bytes each (red, green, blue, alpha; alpha
+// 0 is transparent), rows top to bottom: the window manager shows a window's icon at several
+// sizes (title bar, task bar, switcher), and is given these.
+struct IconRgbaImage {
   int size;
-  const BYTE* bytes;
-  int byteCount;
+  const BYTE* rgba;  // size * size * 4 bytes
 };
 
 struct IconResource {
   LPCSTR name;
   const IconImage* images;
   int count;
-  const IconPngImage* pngImages = nullptr;  // none, or the sizes of the window icon
-  int pngCount = 0;
+  const IconRgbaImage* rgbaImages = nullptr;  // none, or the sizes of the window icon
+  int rgbaCount = 0;
 };
 
 struct ResourceTable {

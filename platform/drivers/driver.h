@@ -62,12 +62,12 @@ struct MenuEntry {
 
 enum class TopLevelKind { kMain, kDialog, kMessageBox };
 
-// A full-colour size of a window icon, for the window manager: a PNG file of size x size
-// pixels. The bytes are the resources' own, compiled into the program and there for the whole
-// run, so no copy of them is made or kept.
-struct IconPng {
+// A full-colour size of a window icon, for the window manager: size x size pixels of four
+// bytes (red, green, blue, alpha), rows top to bottom. The bytes are the resources' own,
+// compiled into the program and there for the whole run, so no copy of them is made or kept.
+struct IconRgbaSize {
   int size = 0;
-  std::span<const std::uint8_t> bytes;
+  std::span<const std::uint8_t> rgba;
 };
 
 struct TopLevelDesc {
@@ -86,7 +86,7 @@ struct TopLevelDesc {
   std::vector<std::uint32_t> iconRgba;
   // The same icon at full colour in the sizes the resources hold (16, 32 and 48 for the
   // program's windows); a driver that can, gives the window manager these instead.
-  std::vector<IconPng> iconPngs;
+  std::vector<IconRgbaSize> iconSizes;
 };
 
 enum class ControlKind {

@@ -52,13 +52,15 @@ std::vector<std::uint32_t> IconToRgba(const IconResource& icon) {
   return out;
 }
 
-std::vector<IconPng> IconToPngs(const IconResource& icon) {
-  std::vector<IconPng> out;
-  for (int i = 0; icon.pngImages != nullptr && i < icon.pngCount; ++i) {
-    const IconPngImage& png = icon.pngImages[i];
-    if (png.size <= 0 || png.bytes == nullptr || png.byteCount <= 0) continue;
-    out.push_back(IconPng{png.size, std::span<const std::uint8_t>(
-                                        png.bytes, static_cast<std::size_t>(png.byteCount))});
+std::vector<IconRgbaSize> IconToRgbaSizes(const IconResource& icon) {
+  // Larger than any icon a window manager shows: a bad size is left out, never overflowed.
+  constexpr int kMaxSize = 1024;
+  std::vector<IconRgbaSize> out;
+  for (int i = 0; icon.rgbaImages != nullptr && i < icon.rgbaCount; ++i) {
+    const IconRgbaImage& image = icon.rgbaImages[i];
+    if (image.size <= 0 || image.size > kMaxSize || image.rgba == nullptr) continue;
+    const auto bytes = static_cast<std::size_t>(image.size) * image.size * 4;
+    out.push_back(IconRgbaSize{image.size, std::span<const std::uint8_t>(image.rgba, bytes)});
   }
   return out;
 }

@@ -15,8 +15,8 @@ namespace platform::model {
 // 1 or 4 bits, a palette too small) gives an empty result, never a bad read.
 std::vector<std::uint32_t> IconToRgba(const IconResource& icon);
 
-// The icon's full-colour PNG images, copied as they are; entries with no bytes or a size that is
-// not positive are left out.
-std::vector<IconPng> IconToPngs(const IconResource& icon);
+// The icon's full-colour sizes, the resources' own bytes; entries with no pixels or a size that
+// is not positive are left out.
+std::vector<IconRgbaSize> IconToRgbaSizes(const IconResource& icon);
 
 }  // namespace platform::model

@@ -66,7 +66,7 @@ void FreeMenu(HMENU menu);
 // resources.cpp: an icon as 32 x 32 RGBA (empty for none).
 std::vector<std::uint32_t> IconPixels(HICON icon);
 // The icon's full-colour sizes (none for no icon, or an icon without them).
-std::vector<IconPng> IconPngs(HICON icon);
+std::vector<IconRgbaSize> IconRgbaSizes(HICON icon);
 // The program's icon: the first icon of the first module registered (empty when it has none),
 // for the windows the program does not make itself (message boxes, the help viewer).
 std::vector<std::uint32_t> ProgramIcon();

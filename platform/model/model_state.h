@@ -80,7 +80,7 @@ struct Menu {
 
 struct Icon {
   std::vector<std::uint32_t> rgba;  // 32 x 32, or empty
-  std::vector<IconPng> pngs;        // the full-colour sizes, or none
+  std::vector<IconRgbaSize> sizes;  // the full-colour sizes, or none
 };
 
 // An open message box's state, for its nested loop.

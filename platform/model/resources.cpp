@@ -12,9 +12,9 @@ std::vector<std::uint32_t> IconPixels(HICON icon) {
   return it == State().icons.end() ? std::vector<std::uint32_t>{} : it->second.rgba;
 }
 
-std::vector<IconPng> IconPngs(HICON icon) {
+std::vector<IconRgbaSize> IconRgbaSizes(HICON icon) {
   auto it = State().icons.find(icon);
-  return it == State().icons.end() ? std::vector<IconPng>{} : it->second.pngs;
+  return it == State().icons.end() ? std::vector<IconRgbaSize>{} : it->second.sizes;
 }
 
 std::vector<std::uint32_t> ProgramIcon() {
@@ -39,7 +39,7 @@ HICON LoadModuleIcon(HINSTANCE instance, const std::string& name) {
   if (r == nullptr) return 0;
   const HICON h = NewHandle();
   if (h == 0) return 0;
-  m.icons[h] = Icon{IconToRgba(*r), IconToPngs(*r)};
+  m.icons[h] = Icon{IconToRgba(*r), IconToRgbaSizes(*r)};
   m.loadedIcons[{instance, key}] = h;
   return h;
 }

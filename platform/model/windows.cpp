@@ -151,7 +151,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
   TopLevelDesc desc = DescOf(w, TopLevelKind::kMain);
   desc.placeByWindowManager = x == CW_USEDEFAULT;
   desc.iconRgba = IconPixels(cls->second.icon);
-  desc.iconPngs = IconPngs(cls->second.icon);
+  desc.iconSizes = IconRgbaSizes(cls->second.icon);
   m.driver->CreateTopLevel(desc);
 
   CREATESTRUCT cs{};

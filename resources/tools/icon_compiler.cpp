@@ -1,11 +1,12 @@
 // icon_compiler SOURCE OUTPUT VARIABLE HEADER [SIZE=PNG...]: turns a readable icon source (rows
 // of palette letters) into a .cpp that defines `const IconResource VARIABLE`, including HEADER
-// for its declaration; each SIZE=PNG adds that PNG file as the icon's full-colour image of
-// SIZE x SIZE pixels. Run by the build; exits 1 with one line on standard error when an input
-// is bad.
+// for its declaration; each SIZE=PNG adds that PNG file, decoded to RGBA here so that the
+// program runs no image decoder at start, as the icon's full-colour image of SIZE x SIZE
+// pixels. Run by the build; exits 1 with one line on standard error when an input is bad.
+#include <png.h>
+
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@
 
 namespace {
 
-// Reads a SIZE=PATH argument; false (with *error set) when it is malformed or unreadable.
-bool LoadPng(const std::string& arg, iconc::PngImage* png, std::string* error) {
+// Reads a SIZE=PATH argument and decodes the PNG file to 8-bit RGBA; false (with *error set)
+// when it is malformed, unreadable, not a PNG file or not SIZE x SIZE pixels.
+bool LoadPng(const std::string& arg, iconc::RgbaImage* image, std::string* error) {
   const std::size_t eq = arg.find('=');
   std::size_t used = 0;
   int size = 0;
@@ -29,11 +31,24 @@ bool LoadPng(const std::string& arg, iconc::PngImage* png, std::string* error) {
     return false;
   }
   const std::string path = arg.substr(eq + 1);
-  std::ifstream in(path, std::ios::binary);
-  png->size = size;
-  if (in) png->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in || png->bytes.empty()) {
-    *error = "cannot read " + path;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+    *error = "cannot read " + path + " as a PNG file: " + png.message;
+    return false;
+  }
+  if (static_cast<long>(png.width) != size || static_cast<long>(png.height) != size) {
+    *error = path + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+             " pixels, not " + std::to_string(size) + " x " + std::to_string(size);
+    png_image_free(&png);
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  image->size = size;
+  image->rgba.assign(PNG_IMAGE_SIZE(png), 0);
+  // The reader frees its state whether or not the pixels were read.
+  if (png_image_finish_read(&png, nullptr, image->rgba.data(), 0, nullptr) == 0) {
+    *error = "cannot decode " + path + ": " + png.message;
     return false;
   }
   return true;
@@ -52,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "icon_compiler: %s\n", error.c_str());
     return 1;
   }
-  std::vector<iconc::PngImage> pngs(static_cast<std::size_t>(argc - 5));
+  std::vector<iconc::RgbaImage> pngs(static_cast<std::size_t>(argc - 5));
   for (int i = 5; i < argc; ++i) {
     if (!LoadPng(argv[i], &pngs[static_cast<std::size_t>(i - 5)], &error)) {
       std::fprintf(stderr, "icon_compiler: %s\n", error.c_str());

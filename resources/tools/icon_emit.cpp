@@ -39,7 +39,7 @@ void AppendBytes(std::string* out, const char* type, const std::string& name,
 }  // namespace
 
 std::string EmitIconSource(const SourceIcon& icon, const std::string& variable,
-                           const std::string& header, const std::vector<PngImage>& pngs) {
+                           const std::string& header, const std::vector<RgbaImage>& sizes) {
   std::string out = "// Generated from the icon source by icon_compiler; do not edit.\n";
   out += "#include \"" + header + "\"\n\nnamespace {\n\n";
   for (std::size_t i = 0; i < icon.images.size(); ++i) {
@@ -73,22 +73,21 @@ std::string EmitIconSource(const SourceIcon& icon, const std::string& variable,
            ", kPalette" + n + ", kPixels" + n + ", kMask" + n + "},\n";
   }
   out += "};\n";
-  for (std::size_t i = 0; i < pngs.size(); ++i) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
     out += "\n";
-    AppendBytes(&out, "BYTE", "kPng" + std::to_string(i), pngs[i].bytes);
+    AppendBytes(&out, "BYTE", "kRgba" + std::to_string(i), sizes[i].rgba);
   }
-  if (!pngs.empty()) {
-    out += "\nconst IconPngImage kPngImages[] = {\n";
-    for (std::size_t i = 0; i < pngs.size(); ++i) {
-      const std::string n = std::to_string(i);
-      out += "    {" + std::to_string(pngs[i].size) + ", kPng" + n + ", sizeof kPng" + n + "},\n";
+  if (!sizes.empty()) {
+    out += "\nconst IconRgbaImage kRgbaImages[] = {\n";
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      out += "    {" + std::to_string(sizes[i].size) + ", kRgba" + std::to_string(i) + "},\n";
     }
     out += "};\n";
   }
   out += "\n}  // namespace\n\n";
   out += "const IconResource " + variable + " = {\"" + icon.name + "\", kImages, " +
          std::to_string(icon.images.size());
-  if (!pngs.empty()) out += ", kPngImages, " + std::to_string(pngs.size());
+  if (!sizes.empty()) out += ", kRgbaImages, " + std::to_string(sizes.size());
   out += "};\n";
   return out;
 }

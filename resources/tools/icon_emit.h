@@ -12,13 +12,14 @@ namespace iconc {
 // Packs the pixels (leftmost pixel in the high bits of a byte, each row padded to a whole
 // byte), the mask (1 = transparent) and the palette (padded to 2^bits entries), and returns the
 // text of a .cpp file that defines `const IconResource <variable>` with the icon's name.
-// `pngs` are the icon's full-colour images, each a PNG file of size x size pixels.
-struct PngImage {
+// `sizes` are the icon's full-colour images, each size x size pixels of four bytes (red, green,
+// blue, alpha), rows top to bottom.
+struct RgbaImage {
   int size = 0;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> rgba;
 };
 
 std::string EmitIconSource(const SourceIcon& icon, const std::string& variable,
-                           const std::string& header, const std::vector<PngImage>& pngs = {});
+                           const std::string& header, const std::vector<RgbaImage>& sizes = {});
 
 }  // namespace iconc

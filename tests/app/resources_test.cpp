@@ -62,28 +62,20 @@ std::vector<FixtureImage> ReadIconFixture(const std::string& path) {
 }
 
 // A PNG file's width and height, from its IHDR chunk (0 when the bytes are not a PNG file).
-std::pair<int, int> PngSize(const BYTE* bytes, int count) {
-  static const BYTE kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (count < 24 || std::memcmp(bytes, kSignature, 8) != 0 ||
-      std::memcmp(bytes + 12, "IHDR", 4) != 0) {
-    return {0, 0};
-  }
-  auto be32 = [&](int at) {
-    return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
-  };
-  return {be32(16), be32(20)};
-}
-
-TEST(GlobeIcon, CarriesTheDesktopGlobeAsPngFilesOf16_32And48Pixels) {
+TEST(GlobeIcon, CarriesTheDesktopGlobeInFullColourAt16_32And48Pixels) {
   const IconResource* globe = FindIcon("GLOBE");
   ASSERT_NE(globe, nullptr);
-  ASSERT_EQ(globe->pngCount, 3);
+  ASSERT_EQ(globe->rgbaCount, 3);
   const int sizes[] = {16, 32, 48};
   for (int i = 0; i < 3; ++i) {
-    const IconPngImage& png = globe->pngImages[i];
-    EXPECT_EQ(png.size, sizes[i]);
-    EXPECT_EQ(PngSize(png.bytes, png.byteCount), std::make_pair(sizes[i], sizes[i]))
-        << "image " << i << " is a PNG file of its size";
+    const IconRgbaImage& image = globe->rgbaImages[i];
+    EXPECT_EQ(image.size, sizes[i]);
+    ASSERT_NE(image.rgba, nullptr);
+    // The globe's middle is drawn (opaque), its corners are not (the window_test compares every
+    // pixel with the PNG files).
+    const int s = image.size;
+    EXPECT_EQ(image.rgba[((s / 2) * s + s / 2) * 4 + 3], 255) << "image " << i;
+    EXPECT_EQ(image.rgba[3], 0) << "image " << i;
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(StartupTest, BothFilesPresentUsesTheSettingsZoneAndEndsWithStatusZero) {
   EXPECT_EQ(MainWindow().desc.title, "Zonalume - Berlin");
   // The window icon goes to the window manager at 16, 32 and 48 pixels too.
   std::vector<int> iconSizes;
-  for (const auto& png : MainWindow().desc.iconPngs) iconSizes.push_back(png.size);
+  for (const auto& size : MainWindow().desc.iconSizes) iconSizes.push_back(size.size);
   EXPECT_EQ(iconSizes, (std::vector<int>{16, 32, 48}));
   // July in a zone with daylight time: UTC + 1 for Berlin + the local daylight hour.
   ASSERT_FALSE(MainTexts().empty());

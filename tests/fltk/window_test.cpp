@@ -51,24 +51,29 @@ TEST_F(WindowTest, TitleAndSizeFollowTheModel) {
 }
 
 // The program's full-colour icon sizes, as the model hands them on.
-std::vector<IconPng> ProgramIconPngs() {
+std::vector<IconRgbaSize> ProgramIconSizes() {
   const IconResource& globe = ZonalumeResources()->icons[0];
-  std::vector<IconPng> pngs;
-  for (int i = 0; i < globe.pngCount; ++i) {
-    const IconPngImage& png = globe.pngImages[i];
-    pngs.push_back(IconPng{png.size, {png.bytes, static_cast<std::size_t>(png.byteCount)}});
+  std::vector<IconRgbaSize> sizes;
+  for (int i = 0; i < globe.rgbaCount; ++i) {
+    const IconRgbaImage& image = globe.rgbaImages[i];
+    sizes.push_back(IconRgbaSize{
+        image.size, {image.rgba, static_cast<std::size_t>(image.size) * image.size * 4}});
   }
-  return pngs;
+  return sizes;
 }
 
-// The driver reads the PNG sizes with libpng: each gives the pixels FLTK's own PNG image reads.
-TEST_F(WindowTest, IconPngsGiveThePixelsOfTheToolkitsReader) {
-  const std::vector<IconPng> pngs = ProgramIconPngs();
-  const std::vector<std::unique_ptr<Fl_RGB_Image>> ours = MakePngIconImages(pngs);
-  ASSERT_EQ(ours.size(), pngs.size());
-  for (std::size_t i = 0; i < pngs.size(); ++i) {
-    Fl_PNG_Image toolkit(nullptr, pngs[i].bytes.data(), static_cast<int>(pngs[i].bytes.size()));
-    ASSERT_EQ(toolkit.fail(), 0) << pngs[i].size;
+// The build decodes the desktop icon's PNG files with libpng: each size gives the pixels FLTK's
+// own PNG image reads from the same file.
+TEST_F(WindowTest, IconSizesAreThePixelsTheToolkitsReaderReadsFromThePngFiles) {
+  const std::vector<IconRgbaSize> sizes = ProgramIconSizes();
+  const std::vector<std::unique_ptr<Fl_RGB_Image>> ours = MakeSizeIconImages(sizes);
+  const std::pair<int, const char*> files[] = {
+      {16, ZL_TEST_ICON_PNG_16}, {32, ZL_TEST_ICON_PNG_32}, {48, ZL_TEST_ICON_PNG_48}};
+  ASSERT_EQ(ours.size(), std::size(files));
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    ASSERT_EQ(sizes[i].size, files[i].first);
+    Fl_PNG_Image toolkit(files[i].second);
+    ASSERT_EQ(toolkit.fail(), 0) << files[i].second;
     ASSERT_EQ(toolkit.w(), ours[i]->w());
     ASSERT_EQ(toolkit.h(), ours[i]->h());
     ASSERT_EQ(ours[i]->d(), 4);
@@ -82,27 +87,30 @@ TEST_F(WindowTest, IconPngsGiveThePixelsOfTheToolkitsReader) {
         differ += mine[p * 4 + c] != expected;
       }
     }
-    EXPECT_EQ(differ, 0) << "the " << pngs[i].size << " px size";
+    EXPECT_EQ(differ, 0) << "the " << sizes[i].size << " px size";
   }
 }
 
 TEST_F(WindowTest, NetWmIconHoldsEachFullColourSizeOrElseThe32PixelIcon) {
-  static const std::uint8_t kNotAPng[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+  static const std::uint8_t kTooFew[16 * 16 * 4 - 1] = {};
   const struct {
     const char* name;
-    std::vector<IconPng> pngs;
+    std::vector<IconRgbaSize> given;
     std::vector<std::pair<long, long>> sizes;
   } cases[] = {
-      {"the program's sizes", ProgramIconPngs(), {{16, 16}, {32, 32}, {48, 48}}},
-      {"a PNG that does not decode", {IconPng{16, kNotAPng}}, {{32, 32}}},
-      {"a PNG of another size than it says", {IconPng{24, ProgramIconPngs()[0].bytes}}, {{32, 32}}},
+      {"the program's sizes", ProgramIconSizes(), {{16, 16}, {32, 32}, {48, 48}}},
+      {"too few bytes for the size", {IconRgbaSize{16, kTooFew}}, {{32, 32}}},
+      {"another size than the bytes hold",
+       {IconRgbaSize{24, ProgramIconSizes()[0].rgba}},
+       {{32, 32}}},
+      {"no size", {IconRgbaSize{0, {}}}, {{32, 32}}},
   };
   WindowHandle id = 1;
   for (const auto& c : cases) {
     TopLevelDesc desc = MainWindowDesc(id, "Icons", Rect{0, 0, 340, 65});
     desc.placeByWindowManager = true;
     desc.iconRgba = BlueIcon();
-    desc.iconPngs = c.pngs;
+    desc.iconSizes = c.given;
     driver_->CreateTopLevel(desc);
     Fl_Window* window = ShowAndMap(id);
     ASSERT_NE(window, nullptr) << c.name;

@@ -5,8 +5,8 @@
 namespace platform_test {
 namespace {
 
-using platform::model::IconToPngs;
 using platform::model::IconToRgba;
+using platform::model::IconToRgbaSizes;
 
 TEST(IconImageTest, PicksTheSixteenColourImageAndMasksIt) {
   const IconResource& globe = TestResources()->icons[0];
@@ -36,20 +36,20 @@ TEST(IconImageTest, MonochromeAloneIsUsedAndMalformedImagesGiveNothing) {
   EXPECT_TRUE(IconToRgba(IconResource{"E", nullptr, 3}).empty());
 }
 
-TEST(IconImageTest, PngSizesAreTheResourcesOwnBytesInOrderAndEmptyOnesLeftOut) {
-  const BYTE a[] = {1, 2, 3};
-  const BYTE b[] = {4, 5};
-  const IconPngImage pngs[] = {{16, a, 3}, {0, a, 3}, {32, nullptr, 3}, {48, b, 0}, {48, b, 2}};
-  const IconResource icon{"P", nullptr, 0, pngs, 5};
-  const std::vector<platform::IconPng> out = IconToPngs(icon);
+TEST(IconImageTest, RgbaSizesAreTheResourcesOwnBytesInOrderAndBadOnesLeftOut) {
+  static const BYTE a[2 * 2 * 4] = {1, 2, 3};
+  static const BYTE b[3 * 3 * 4] = {4, 5};
+  const IconRgbaImage images[] = {{2, a}, {0, a}, {-3, b}, {2, nullptr}, {3, b}, {1 << 20, b}};
+  const IconResource icon{"P", nullptr, 0, images, 6};
+  const std::vector<platform::IconRgbaSize> out = IconToRgbaSizes(icon);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].size, 16);
-  EXPECT_EQ(out[0].bytes.data(), a);
-  EXPECT_EQ(out[0].bytes.size(), 3u);
-  EXPECT_EQ(out[1].size, 48);
-  EXPECT_EQ(out[1].bytes.data(), b);
-  EXPECT_EQ(out[1].bytes.size(), 2u);
-  EXPECT_TRUE(IconToPngs(TestResources()->icons[0]).empty()) << "an icon without PNG sizes";
+  EXPECT_EQ(out[0].size, 2);
+  EXPECT_EQ(out[0].rgba.data(), a);
+  EXPECT_EQ(out[0].rgba.size(), sizeof a);
+  EXPECT_EQ(out[1].size, 3);
+  EXPECT_EQ(out[1].rgba.data(), b);
+  EXPECT_EQ(out[1].rgba.size(), sizeof b);
+  EXPECT_TRUE(IconToRgbaSizes(TestResources()->icons[0]).empty()) << "an icon without sizes";
 }
 
 class LoadIconTest : public PlatformTest {};

@@ -1,8 +1,5 @@
 #include "platform/drivers/fltk/rgba_image.h"
 
-#include <png.h>
-
-#include <climits>
 #include <cstddef>
 #include <utility>
 
@@ -28,28 +25,18 @@ std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rg
   return image;
 }
 
-std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<IconPng>& pngs) {
+std::vector<std::unique_ptr<Fl_RGB_Image>> MakeSizeIconImages(
+    const std::vector<IconRgbaSize>& sizes) {
+  // Larger than any icon a window manager shows, and small enough for the toolkit's int sizes.
+  constexpr int kMaxSize = 1024;
   std::vector<std::unique_ptr<Fl_RGB_Image>> out;
-  for (const IconPng& png : pngs) {
-    if (png.bytes.empty() || png.bytes.size() > static_cast<std::size_t>(INT_MAX)) continue;
-    // libpng's own reader (which the font library loads anyway), into 8-bit RGBA: FLTK's PNG
-    // image would load its image library, and the JPEG library with it, for the icons alone.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, png.bytes.data(), png.bytes.size()) == 0) {
+  for (const IconRgbaSize& size : sizes) {
+    if (size.size <= 0 || size.size > kMaxSize || size.rgba.data() == nullptr ||
+        size.rgba.size() != static_cast<std::size_t>(size.size) * size.size * 4) {
       continue;
     }
-    if (static_cast<int>(image.width) != png.size || static_cast<int>(image.height) != png.size) {
-      png_image_free(&image);
-      continue;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    auto pixels = std::make_unique<uchar[]>(PNG_IMAGE_SIZE(image));
-    // The reader frees its state whether or not the pixels were read.
-    if (png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr) == 0) continue;
-    auto rgb = std::make_unique<Fl_RGB_Image>(pixels.release(), png.size, png.size, 4);
-    rgb->alloc_array = 1;  // the image deletes the pixels
-    out.push_back(std::move(rgb));
+    // The pixels were decoded when the program was built, so no image library runs at start.
+    out.push_back(std::make_unique<Fl_RGB_Image>(size.rgba.data(), size.size, size.size, 4));
   }
   return out;
 }

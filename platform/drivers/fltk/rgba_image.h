@@ -1,5 +1,5 @@
 // FLTK images made from the layer's 32 x 32 icons (0xRRGGBBAA pixels, rows top to bottom)
-// and from its full-colour PNG sizes.
+// and from its full-colour sizes.
 #pragma once
 
 #include <FL/Fl_RGB_Image.H>
@@ -17,8 +17,9 @@ namespace platform::fltk {
 // is that many times larger, and as sharp).
 std::unique_ptr<Fl_RGB_Image> MakeIconImage(const std::vector<std::uint32_t>& rgba, int factor = 1);
 
-// The PNG sizes of an icon as 8-bit RGBA images, in their order; a PNG that does not decode to
-// a size x size image is left out.
-std::vector<std::unique_ptr<Fl_RGB_Image>> MakePngIconImages(const std::vector<IconPng>& pngs);
+// The full-colour sizes of an icon as RGBA images over the sizes' own bytes (there for the whole
+// run), in their order; a size whose bytes are not size x size x 4 is left out.
+std::vector<std::unique_ptr<Fl_RGB_Image>> MakeSizeIconImages(
+    const std::vector<IconRgbaSize>& sizes);
 
 }  // namespace platform::fltk

@@ -118,7 +118,7 @@ TopLevelOn<Base>::TopLevelOn(const TopLevelDesc& desc, EventQueue& queue)
   // The full-colour sizes when there are any (_NET_WM_ICON then holds each), else the 32 x 32.
   // The window keeps copies of the images it is given, so these go at the end of the block.
   {
-    const std::vector<std::unique_ptr<Fl_RGB_Image>> iconSizes = MakePngIconImages(desc.iconPngs);
+    const std::vector<std::unique_ptr<Fl_RGB_Image>> iconSizes = MakeSizeIconImages(desc.iconSizes);
     if (!iconSizes.empty()) {
       std::vector<const Fl_RGB_Image*> sizes;
       for (const auto& image : iconSizes) sizes.push_back(image.get());
