@@ -27,8 +27,9 @@ for c in "${cases[@]}"; do
     2>"$work/err" || status=$?
   [ "$status" -eq 1 ] || problem "$name: exit status $status, not 1"
   [ "$(wc -l <"$work/err")" -eq 1 ] || problem "$name: not one line: $(cat "$work/err")"
-  grep -qF "icon_compiler: " "$work/err" && grep -qF "$says" "$work/err" ||
+  if ! grep -qF "icon_compiler: " "$work/err" || ! grep -qF "$says" "$work/err"; then
     problem "$name: says '$(cat "$work/err")', not '$says'"
+  fi
   [ ! -e "$work/out.cpp" ] || problem "$name: wrote an output"
 done
 
