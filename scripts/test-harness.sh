@@ -5,7 +5,8 @@
 #   test_setup --display            # or --no-display, for a test that needs no X display
 #   (cd "$work" && exec "$program") &
 #   track $!                        # ended by the teardown if it still runs
-#   ... || fail "what went wrong"   # ends the test; `problem` notes a fault and goes on
+#   ... || fail "what went wrong"   # ends the test; `problem` notes a fault and goes on,
+#                                   # `skip` says why it cannot run here
 #
 # test_setup names the test after its script ($test), makes the temporary directory $work
 # and sets the one EXIT trap. The teardown ends every tracked process still running (SIGTERM,
@@ -39,6 +40,13 @@ test_setup() {
 fail() {
   echo "$test: $*" >&2
   exit 1
+}
+
+# skip MESSAGE: says why the test cannot run here and ends it with status 77, which the test's
+# SKIP_RETURN_CODE makes ctest report as skipped.
+skip() {
+  echo "$test: skipped: $*" >&2
+  exit 77
 }
 
 # problem MESSAGE: says what went wrong and goes on; the test then ends with status 1.

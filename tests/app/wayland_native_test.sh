@@ -28,11 +28,6 @@ program=$1
 shots=$2
 fltk_version=$3
 
-skip() {
-  echo "$test: skipped: $*" >&2
-  exit 77
-}
-
 case $fltk_version in
   1.3.*) skip "built with FLTK $fltk_version, which has no Wayland backend" ;;
 esac

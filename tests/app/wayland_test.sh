@@ -15,11 +15,6 @@ test_setup --no-display
 program=$1
 shots=$2
 
-skip() {
-  echo "$test: skipped: $*" >&2
-  exit 77
-}
-
 command -v weston >/dev/null 2>&1 || skip "weston is not installed (Debian package weston)"
 command -v Xwayland >/dev/null 2>&1 || skip "Xwayland is not installed (Debian package xwayland)"
 

@@ -39,6 +39,10 @@ run_case() {
   [ ! -e "$(cat "$work/$1.work")" ] || problem "$1: its directory was left"
 }
 
+# A test that cannot run here: status 77 and the reason, its directory removed.
+case_script skipping "skip 'no such thing here'; echo after >&2"
+run_case skipping 77 "skipping: skipped: no such thing here"
+
 # A failure with a process running: both end, the process by the teardown.
 case_script failing "sleep 300 & track \$!; echo \$! >'$work/failing.pid'; fail 'it broke'; echo after"
 run_case failing 1 "failing: it broke"
@@ -133,4 +137,4 @@ pixels_differ white wide no
 pixels_differ white missing no
 EOF
 [ "$failures" = 0 ] || exit 1
-echo "harness_test: fail, problem, track, reap, at_teardown, keep_on_failure and the pixel comparison"
+echo "harness_test: fail, skip, problem, track, reap, at_teardown, keep_on_failure and the pixel comparison"
